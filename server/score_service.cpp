@@ -1,0 +1,62 @@
+#include "score_service.h"
+
+#include <chrono>
+#include <iostream>
+#include <utility>
+
+#include "cp1251_capitals.h"
+#include "records_page.h"
+#include "submission_parser.h"
+
+namespace score_server {
+namespace {
+Reply Refuse(int status, std::string_view reason) {
+  return {status, "ERROR|" + std::string(reason), "text/plain; charset=utf-8"};
+}
+}  // namespace
+
+ScoreService::ScoreService(ScoreStore& store, EchoRegistry& echoes, PayloadSettings payload,
+                           std::size_t pageSize, UnixNow unixNow)
+    : store_(store),
+      echoes_(echoes),
+      payload_(payload),
+      pageSize_(pageSize),
+      unixNow_(std::move(unixNow)) {}
+
+Reply ScoreService::Version() {
+  return {200,
+          "OK|Kelvaro|1|" + std::to_string(echoes_.Lifetime().count()) + "|" + echoes_.Issue() + "|",
+          "text/plain; charset=utf-8"};
+}
+
+Reply ScoreService::Submit(std::string_view encoded) {
+  ParsedSubmission parsed = ParseSubmission(encoded, payload_);
+  if (parsed.Error == SubmissionError::WrongKey) return Refuse(403, Describe(parsed.Error));
+  if (parsed.Error != SubmissionError::None) return Refuse(400, Describe(parsed.Error));
+  // Checked last, so a malformed request cannot use up a player's value.
+  if (!echoes_.Redeem(parsed.Fields.Echo)) return Refuse(403, "echo value unknown, used or expired");
+  try {
+    store_.Add({CapitalsToUtf8(parsed.Fields.Name), CapitalsToUtf8(parsed.Fields.Country),
+                parsed.Fields.Score, unixNow_()});
+  } catch (const StoreError& e) {
+    std::cerr << "score server: " << e.what() << '\n';
+    return Refuse(500, "cannot store the result");
+  }
+  return {200, "OK", "text/plain; charset=utf-8"};
+}
+
+Reply ScoreService::RecordsPage() {
+  try {
+    return {200, RenderRecordsPage(store_.Best(pageSize_)), "text/html; charset=utf-8"};
+  } catch (const StoreError& e) {
+    std::cerr << "score server: " << e.what() << '\n';
+    return Refuse(500, "cannot read the results");
+  }
+}
+
+int64_t ScoreService::SystemUnixNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace score_server

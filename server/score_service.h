@@ -1,0 +1,45 @@
+#pragma once
+// The three requests the game makes, apart from HTTP: the version check, the
+// submission and the records page.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "echo_registry.h"
+#include "score_store.h"
+#include "server_settings.h"
+
+namespace score_server {
+
+struct Reply {
+  int Status = 200;
+  std::string Body;
+  std::string ContentType = "text/plain; charset=utf-8";
+};
+
+class ScoreService {
+ public:
+  using UnixNow = std::function<int64_t()>;
+
+  ScoreService(ScoreStore& store, EchoRegistry& echoes, PayloadSettings payload,
+               std::size_t pageSize = 100, UnixNow unixNow = SystemUnixNow);
+
+  // "OK|Kelvaro|1|<echo lifetime in s>|<echo>|": the fifth field is the value
+  // the submission must echo.
+  Reply Version();
+  // "OK" once stored; "ERROR|<reason>" and nothing stored otherwise.
+  Reply Submit(std::string_view encoded);
+  Reply RecordsPage();
+
+  static int64_t SystemUnixNow();
+
+ private:
+  ScoreStore& store_;
+  EchoRegistry& echoes_;
+  const PayloadSettings payload_;
+  const std::size_t pageSize_;
+  const UnixNow unixNow_;
+};
+
+}  // namespace score_server

@@ -1,0 +1,13 @@
+#include "menus/link_restart.h"
+
+#include "shell/main_form.h"
+
+void RestartToOpenLink(TMainForm& form, size_t linkByte) {
+  // Byte 0 keeps what it holds: 0 on a fresh start, so the new process comes
+  // up minimised behind the page it opens.
+  form.Restart.Bytes[1] = form.GameState;
+  form.Restart.Bytes[linkByte] = 1;
+  form.Restart.Bytes[2] = 1;
+  WriteRestartRecord(form.Folder, form.Restart);
+  form.Interrupt(4);
+}

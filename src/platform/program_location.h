@@ -1,0 +1,5 @@
+#pragma once
+#include <filesystem>
+
+// The folder of the running executable: the game keeps its files beside itself.
+std::filesystem::path ProgramDirectory();

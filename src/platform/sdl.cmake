@@ -1,0 +1,22 @@
+# The engine on SDL2: window and renderer, textures, sprites, text, particles,
+# sound effects and input.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)  # no version: Debian's version file is broken
+
+target_sources(kelvaro_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_dds_decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_engine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_engine_objects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_input.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_particle_system.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_particles.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_scancodes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_sound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_sprites.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_text_layout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_textures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_video.cpp
+)
+target_link_libraries(kelvaro_platform PUBLIC SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)

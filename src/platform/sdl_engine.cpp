@@ -1,0 +1,187 @@
+// SdlEngine: starting and ending, the frame (events, input edges, drawing),
+// the window, the pointer and the clock.
+#include "platform/sdl_engine.h"
+
+#include <SDL.h>
+
+#include "engine/host.h"
+#include "platform/sdl_field.h"
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / TEngineHost::FramesPerSecond;
+constexpr uint32_t ParticleSeed = 0x4B656C76;  // looks only, so any fixed seed will do
+
+}  // namespace
+
+SdlEngine::SdlEngine(const TProgramFolder& folder) : folder_(folder), particles_(ParticleSeed) {}
+
+SdlEngine::~SdlEngine() {
+  Shutdown();
+  SDL_Quit();
+}
+
+bool SdlEngine::Start(const EngineStartOptions& options) {
+  ReleaseObjects();
+  if (!video_.Open(options)) {
+    running_ = false;
+    return false;
+  }
+  textures_.Attach(video_.Renderer());
+  sound_.Open();  // without a device the game runs silently
+  input_.Reset();
+  running_ = true;
+  escEnabled_ = true;
+  startTicks_ = SDL_GetTicks64();
+  // Until the first frame the window shows black, not whatever was beneath.
+  SDL_SetRenderDrawColor(video_.Renderer(), 0, 0, 0, 255);
+  SDL_RenderClear(video_.Renderer());
+  SDL_RenderPresent(video_.Renderer());
+  return true;
+}
+
+void SdlEngine::ReleaseObjects() {
+  // Pictures belong to the renderer: they go before it does.
+  sprites_.Clear();
+  text_.Clear();
+  particles_.Clear();
+  textures_.Clear();
+  sound_.DestroyAll();
+}
+
+void SdlEngine::Shutdown() {
+  ReleaseObjects();
+  textures_.Attach(nullptr);
+  video_.Close();
+  sound_.Close();
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  running_ = false;
+}
+
+bool SdlEngine::Running() const { return running_; }
+
+void SdlEngine::PumpEvents(std::vector<WindowEvent>& events) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  bool closed = false, activated = false, quit = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.windowID == video_.WindowId()) TakeWindowEvent(event.window, events, closed, activated);
+        break;
+      case SDL_KEYDOWN:
+        if (escEnabled_ && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running_ = false;
+        input_.Take(event);
+        break;
+      default:
+        input_.Take(event);
+        break;
+    }
+  }
+  // A close button already speaks for the window; a bare quit (a signal, the
+  // session ending) asks the program to end.
+  if (quit && !closed) events.push_back(WindowEvent::Quit);
+}
+
+void SdlEngine::TakeWindowEvent(const SDL_WindowEvent& event, std::vector<WindowEvent>& events, bool& closed,
+                                bool& activated) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closed = true;
+      events.push_back(WindowEvent::Close);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      events.push_back(WindowEvent::Minimise);
+      break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      // The form turns maximise into a change of mode; the window keeps its size.
+      video_.Restore();
+      events.push_back(WindowEvent::Maximise);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (!activated) events.push_back(WindowEvent::Activate);
+      activated = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input_.ReleaseAll();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlEngine::BeginFrame() { input_.BeginFrame(); }
+
+void SdlEngine::Present() {
+  SDL_Renderer* renderer = video_.Renderer();
+  if (renderer == nullptr) return;
+  particles_.Step(FrameSeconds);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  sprites_.Draw(renderer, textures_);
+  particles_.Draw(renderer);
+  text_.DrawAndDrop(renderer);
+  ShowPicture();
+}
+
+void SdlEngine::iSpriteRender(int32_t sprite, int32_t) {
+  SDL_Renderer* renderer = video_.Renderer();
+  const SdlSprite* s = sprites_.Find(sprite);
+  if (renderer == nullptr || s == nullptr) return;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SdlSprites::DrawOne(renderer, textures_, *s);
+  ShowPicture();
+}
+
+void SdlEngine::ShowPicture() {
+  SDL_RenderPresent(video_.Renderer());
+  if (presentListener_) presentListener_();
+}
+
+// Input
+bool SdlEngine::iKeyDown(int32_t code) { return input_.KeyDown(code); }
+bool SdlEngine::iKeyClick(int32_t code) { return input_.KeyClick(code); }
+bool SdlEngine::iMouseButtonClick(int32_t button) { return input_.MouseClick(button); }
+float SdlEngine::iMouseX() { return input_.MouseX(); }
+float SdlEngine::iMouseY() { return input_.MouseY(); }
+
+void SdlEngine::iMouseReset(const Vec2f& xy) {
+  input_.SetMouse(xy.x, xy.y);
+  if (video_.Window() == nullptr) return;
+  int x = 0, y = 0;
+  video_.PictureToWindow(input_.MouseX() * sdl_field::PictureWidth, input_.MouseY() * sdl_field::PictureHeight, x,
+                         y);
+  SDL_WarpMouseInWindow(video_.Window(), x, y);
+}
+
+void SdlEngine::iWindowsMouseHide(int32_t) { SDL_ShowCursor(SDL_DISABLE); }
+
+// Timing
+double SdlEngine::iSystemTimer() { return static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0; }
+void SdlEngine::iEscEnable(int32_t enable) { escEnabled_ = enable != 0; }
+void SdlEngine::iExit() { running_ = false; }
+uint32_t SdlEngine::TickCount() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+
+// Window
+void SdlEngine::WindowMinimise() { video_.Minimise(); }
+void SdlEngine::WindowRestore() { video_.Restore(); }
+WindowState SdlEngine::GetWindowState() { return video_.State(); }
+
+bool SdlEngine::WindowRect(int& left, int& top, int& width, int& height) {
+  return video_.OuterRect(left, top, width, height);
+}
+
+bool SdlEngine::CursorScreenPosition(int& x, int& y) {
+  if (!video_.IsOpen()) return false;
+  SDL_GetGlobalMouseState(&x, &y);
+  return true;
+}
+
+void SdlEngine::CursorScreenPositionSet(int x, int y) {
+  if (video_.IsOpen()) SDL_WarpMouseGlobal(x, y);
+}

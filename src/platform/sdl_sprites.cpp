@@ -1,0 +1,78 @@
+#include "platform/sdl_sprites.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl_field.h"
+
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+void SdlSprites::Create(int32_t handle) {
+  SdlSprite sprite;
+  sprite.Order = ++created_;
+  sprites_[handle] = sprite;
+  orderStale_ = true;
+}
+
+void SdlSprites::Destroy(int32_t handle) {
+  if (sprites_.erase(handle) != 0) orderStale_ = true;
+}
+
+void SdlSprites::Clear() {
+  sprites_.clear();
+  order_.clear();
+  orderStale_ = false;
+}
+
+SdlSprite* SdlSprites::Find(int32_t handle) {
+  auto it = sprites_.find(handle);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+void SdlSprites::SetPriority(int32_t handle, int32_t priority) {
+  SdlSprite* sprite = Find(handle);
+  if (sprite == nullptr || sprite->Priority == priority) return;
+  sprite->Priority = priority;
+  orderStale_ = true;
+}
+
+void SdlSprites::SortIfNeeded() {
+  if (!orderStale_) return;
+  order_.clear();
+  for (const auto& [handle, sprite] : sprites_) order_.emplace_back(handle, &sprite);
+  std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) {
+    if (a.second->Priority != b.second->Priority) return a.second->Priority > b.second->Priority;
+    return a.second->Order < b.second->Order;
+  });
+  orderStale_ = false;
+}
+
+void SdlSprites::Draw(SDL_Renderer* renderer, const SdlTextures& textures) {
+  SortIfNeeded();
+  for (const auto& [handle, sprite] : order_)
+    if (sprite->Shown) DrawOne(renderer, textures, *sprite);
+}
+
+bool SdlSprites::DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, const SdlSprite& sprite) {
+  const SdlPicture* picture = textures.Find(sprite.Texture);
+  if (picture == nullptr || !(sprite.Color[3] > 0)) return false;
+  const float width = sdl_field::SpriteUnits * std::fabs(sprite.Scale.x) * sdl_field::PixelsPerUnit;
+  const float height = sdl_field::SpriteUnits * std::fabs(sprite.Scale.y) * sdl_field::PixelsPerUnit;
+  const SDL_FRect target{sdl_field::PixelX(sprite.Location.x) - width / 2,
+                         sdl_field::PixelY(sprite.Location.y) - height / 2, width, height};
+  if (!(width > 0) || !(height > 0) || sdl_field::OffPicture(target.x, target.y, target.w, target.h))
+    return false;
+
+  SDL_Texture* texture = picture->Texture;
+  const Uint8 alpha = Channel(sprite.Color[3]);
+  SDL_SetTextureColorMod(texture, Channel(sprite.Color[0]), Channel(sprite.Color[1]), Channel(sprite.Color[2]));
+  SDL_SetTextureAlphaMod(texture, alpha);
+  SDL_SetTextureBlendMode(texture, picture->Opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const int flip = (sprite.Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  if (flip == 0) return SDL_RenderCopyF(renderer, texture, nullptr, &target) == 0;
+  return SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+}

@@ -1,0 +1,123 @@
+#include "platform/sdl_video.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/sdl_field.h"
+
+namespace {
+
+constexpr const char* Caption = "Кельваро";
+
+bool Requested(const char* driver) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
+}
+
+}  // namespace
+
+bool SdlVideo::VideoReady() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    // The window's close button is the form's to judge, not a request to quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      error_ = std::string("no display: ") + SDL_GetError();
+      return false;
+    }
+  }
+  // With no display SDL quietly falls back to drivers nobody can see.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  for (const char* unseen : {"offscreen", "dummy"}) {
+    if (driver != nullptr && std::strcmp(driver, unseen) == 0 && !Requested(unseen)) {
+      error_ = "no display to show the window on (is DISPLAY set?)";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SdlVideo::Open(const EngineStartOptions& options) {
+  error_.clear();
+  if (window_ != nullptr && windowed_ != options.Windowed) Close();
+  if (window_ == nullptr && (!VideoReady() || !CreateWindowAndRenderer(options.Windowed))) return false;
+  if (options.Minimised)
+    SDL_MinimizeWindow(window_);
+  else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0)
+    SDL_RestoreWindow(window_);
+  return true;
+}
+
+bool SdlVideo::CreateWindowAndRenderer(bool windowed) {
+  int width = sdl_field::PictureWidth, height = sdl_field::PictureHeight;
+  Uint32 flags = 0;
+  if (!windowed) {
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  window_ = SDL_CreateWindow(Caption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (window_ == nullptr) {
+    error_ = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_RenderSetLogicalSize(renderer_, sdl_field::PictureWidth, sdl_field::PictureHeight);
+  windowed_ = windowed;
+  return true;
+}
+
+void SdlVideo::Close() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void SdlVideo::Minimise() {
+  if (window_ != nullptr) SDL_MinimizeWindow(window_);
+}
+
+void SdlVideo::Restore() {
+  if (window_ != nullptr) SDL_RestoreWindow(window_);
+}
+
+WindowState SdlVideo::State() const {
+  if (window_ == nullptr) return WindowState::Normal;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if ((flags & SDL_WINDOW_MINIMIZED) != 0) return WindowState::Minimised;
+  if ((flags & SDL_WINDOW_MAXIMIZED) != 0) return WindowState::Maximised;
+  return WindowState::Normal;
+}
+
+bool SdlVideo::OuterRect(int& left, int& top, int& width, int& height) const {
+  if (window_ == nullptr) return false;
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  int borderTop = 0, borderLeft = 0, borderBottom = 0, borderRight = 0;
+  if (SDL_GetWindowBordersSize(window_, &borderTop, &borderLeft, &borderBottom, &borderRight) != 0)
+    borderTop = borderLeft = borderBottom = borderRight = 0;  // no window manager: no borders
+  left = x - borderLeft;
+  top = y - borderTop;
+  width = w + borderLeft + borderRight;
+  height = h + borderTop + borderBottom;
+  return true;
+}
+
+void SdlVideo::PictureToWindow(float x, float y, int& windowX, int& windowY) const {
+  windowX = static_cast<int>(std::lround(x));
+  windowY = static_cast<int>(std::lround(y));
+  if (renderer_ != nullptr) SDL_RenderLogicalToWindow(renderer_, x, y, &windowX, &windowY);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The window and its renderer: "Кельваро", an 800 x 600 client area that
+// cannot be resized, or full screen at the desktop's size with the 800 x 600
+// picture scaled and letterboxed (the renderer's logical size). Frames are
+// not tied to the display's refresh: the host paces them.
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include <string>
+
+#include "engine/engine.h"
+
+class SdlVideo {
+ public:
+  ~SdlVideo() { Close(); }
+
+  // Opens (or reopens, when the mode changed) the window. False with the
+  // reason in Error() when nothing can be shown.
+  bool Open(const EngineStartOptions& options);
+  void Close();
+  bool IsOpen() const { return window_ != nullptr; }
+  const std::string& Error() const { return error_; }
+
+  SDL_Window* Window() const { return window_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  Uint32 WindowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+
+  void Minimise();
+  void Restore();
+  WindowState State() const;
+  bool OuterRect(int& left, int& top, int& width, int& height) const;
+  // A point of the 800 x 600 picture in window coordinates (letterbox aware).
+  void PictureToWindow(float x, float y, int& windowX, int& windowY) const;
+
+ private:
+  bool VideoReady();
+  bool CreateWindowAndRenderer(bool windowed);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool windowed_ = true;
+  std::string error_;
+};

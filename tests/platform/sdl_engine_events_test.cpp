@@ -1,0 +1,160 @@
+// What the SDL engine makes of SDL's events, and its sound effects.
+#include <SDL.h>
+
+#include "sdl_engine_fixture.h"
+
+namespace {
+
+class SdlEngineEvents : public SdlEngineTest {
+ protected:
+  void Key(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.windowID = WindowId();
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+  }
+  void Window(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = WindowId();
+    event.window.event = id;
+    SDL_PushEvent(&event);
+  }
+  void Quit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+  }
+  std::vector<WindowEvent> Pump() {
+    std::vector<WindowEvent> events;
+    engine->PumpEvents(events);
+    return events;
+  }
+  void NextFrame() {
+    Pump();
+    engine->BeginFrame();
+  }
+};
+
+TEST_F(SdlEngineEvents, AKeyIsClickedInOneFrameAndHeldUntilReleased) {
+  Key(SDL_KEYDOWN, SDL_SCANCODE_UP);
+  NextFrame();
+  EXPECT_TRUE(engine->iKeyClick(200));
+  EXPECT_TRUE(engine->iKeyClick(200));  // however often it is asked
+  EXPECT_TRUE(engine->iKeyDown(200));
+  NextFrame();
+  EXPECT_FALSE(engine->iKeyClick(200));
+  EXPECT_TRUE(engine->iKeyDown(200));
+  Key(SDL_KEYUP, SDL_SCANCODE_UP);
+  NextFrame();
+  EXPECT_FALSE(engine->iKeyDown(200));
+
+  // Pressed and released between two frames: still a click.
+  Key(SDL_KEYDOWN, SDL_SCANCODE_RCTRL);
+  Key(SDL_KEYUP, SDL_SCANCODE_RCTRL);
+  NextFrame();
+  EXPECT_TRUE(engine->iKeyClick(157));
+  EXPECT_FALSE(engine->iKeyDown(157));
+  EXPECT_FALSE(engine->iKeyClick(-1));
+  EXPECT_FALSE(engine->iKeyDown(256));
+
+  // Losing the focus lets go of held keys.
+  Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  NextFrame();
+  EXPECT_FALSE(engine->iKeyDown(203));
+}
+
+TEST_F(SdlEngineEvents, TheLeftClickAndThePointerAreReadOverThePicture) {
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.windowID = WindowId();
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 200;
+  click.button.y = 450;
+  SDL_PushEvent(&click);
+  NextFrame();
+  EXPECT_TRUE(engine->iMouseButtonClick(0));
+  EXPECT_FALSE(engine->iMouseButtonClick(1));
+  EXPECT_FLOAT_EQ(engine->iMouseX(), 0.25f);
+  EXPECT_FLOAT_EQ(engine->iMouseY(), 0.75f);
+  NextFrame();
+  EXPECT_FALSE(engine->iMouseButtonClick(0));
+  engine->iMouseReset({0.5f, 0.5f});
+  EXPECT_FLOAT_EQ(engine->iMouseX(), 0.5f);
+  EXPECT_FLOAT_EQ(engine->iMouseY(), 0.5f);
+}
+
+TEST_F(SdlEngineEvents, EscEndsTheEngineOnlyWhileEnabled) {
+  engine->iEscEnable(0);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  NextFrame();
+  EXPECT_TRUE(engine->Running());
+  EXPECT_TRUE(engine->iKeyClick(1));  // the game still sees the key
+  engine->iEscEnable(1);
+  Key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+  NextFrame();
+  EXPECT_FALSE(engine->Running());
+}
+
+TEST_F(SdlEngineEvents, WindowEventsReachTheForm) {
+  Pump();  // whatever the window's opening reported
+  Window(SDL_WINDOWEVENT_CLOSE);
+  Quit();
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Close});
+  Quit();
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Quit});
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Window(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Activate});
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  Window(SDL_WINDOWEVENT_MAXIMIZED);
+  EXPECT_EQ(Pump(), (std::vector<WindowEvent>{WindowEvent::Minimise, WindowEvent::Maximise}));
+  EXPECT_NE(engine->GetWindowState(), WindowState::Maximised);
+  int left = 0, top = 0, width = 0, height = 0;
+  ASSERT_TRUE(engine->WindowRect(left, top, width, height));
+  EXPECT_GE(width, 800);
+  EXPECT_GE(height, 600);
+}
+
+TEST_F(SdlEngineEvents, SoundEffectsPlayOnceAtATimeFromTheirFiles) {
+  ASSERT_TRUE(engine->SoundAvailable());
+  files.Write("sound/Step.wav", ToneWav(2000));
+  files.Write("sound/noise.wav", {'R', 'I', 'F', 'F', 0, 0});
+  const int32_t step = engine->iSoundCreate("Sound\\step.WAV", 0);
+  ASSERT_NE(step, 0);
+  EXPECT_EQ(engine->iSoundCreate("sound\\missing.wav", 0), 0);
+  EXPECT_EQ(engine->iSoundCreate("sound\\noise.wav", 0), 0);
+  EXPECT_FALSE(engine->iSoundPlaying(step));
+  engine->iSoundPlay(step, 0);
+  EXPECT_TRUE(engine->iSoundPlaying(step));
+  engine->iSoundPlayNow(step, 0);  // restarts on its own channel
+  EXPECT_TRUE(engine->iSoundPlaying(step));
+  engine->iSoundDestroy(step);
+  EXPECT_FALSE(engine->iSoundPlaying(step));
+  engine->iSoundPlayNow(step, 0);  // a released handle does nothing
+}
+
+TEST(SdlEngineElsewhere, WithoutADisplayStartFailsWithAReason) {
+  // Run with DISPLAY unset and no driver asked for: SDL would fall back to an
+  // invisible driver, and the engine must not pretend to show anything.
+  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_getenv("DISPLAY") != nullptr) GTEST_SKIP();
+  SdlEngine engine{TProgramFolder(".")};
+  EXPECT_FALSE(engine.Start({}));
+  EXPECT_FALSE(engine.StartError().empty());
+  EXPECT_FALSE(engine.Running());
+  // Everything still answers safely.
+  EXPECT_EQ(engine.iTextureCreate("data\\loading.png"), 0);
+  const int32_t sprite = engine.iSpriteCreate("data\\sprite.x", 0);
+  engine.iSpriteRender(sprite, -1);
+  engine.Present();
+  std::vector<WindowEvent> events;
+  engine.PumpEvents(events);
+  EXPECT_TRUE(events.empty());
+  int x = 0, y = 0, w = 0, h = 0;
+  EXPECT_FALSE(engine.WindowRect(x, y, w, h));
+}
+
+}  // namespace
