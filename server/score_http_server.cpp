@@ -28,6 +28,12 @@ ScoreHttpServer::ScoreHttpServer(ScoreService& service, HttpLimits limits) : ser
   http_.set_payload_max_length(limits.MaxBodyBytes);
   http_.set_tcp_nodelay(true);
 
+  // The game only GETs; HEAD would otherwise reach the GET routes.
+  http_.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (req.method == "GET") return httplib::Server::HandlerResponse::Unhandled;
+    NotFound(res);
+    return httplib::Server::HandlerResponse::Handled;
+  });
   http_.Get(R"(/cgi/version\.pl)",
             [this](const httplib::Request& req, httplib::Response& res) { Route(req, res); });
   http_.set_error_handler([](const httplib::Request&, httplib::Response& res) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <iostream>
-#include <utility>
 
 #include "cp1251_capitals.h"
 #include "records_page.h"
@@ -11,22 +10,25 @@
 namespace score_server {
 namespace {
 Reply Refuse(int status, std::string_view reason) {
-  return {status, "ERROR|" + std::string(reason), "text/plain; charset=utf-8"};
+  return {status, "ERROR|" + std::string(reason)};
+}
+
+int64_t UnixNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 }  // namespace
 
 ScoreService::ScoreService(ScoreStore& store, EchoRegistry& echoes, PayloadSettings payload,
-                           std::size_t pageSize, UnixNow unixNow)
+                           std::size_t pageSize)
     : store_(store),
       echoes_(echoes),
       payload_(payload),
-      pageSize_(pageSize),
-      unixNow_(std::move(unixNow)) {}
+      pageSize_(pageSize) {}
 
 Reply ScoreService::Version() {
   return {200,
-          "OK|Kelvaro|1|" + std::to_string(echoes_.Lifetime().count()) + "|" + echoes_.Issue() + "|",
-          "text/plain; charset=utf-8"};
+          "OK|Kelvaro|1|" + std::to_string(echoes_.Lifetime().count()) + "|" + echoes_.Issue() + "|"};
 }
 
 Reply ScoreService::Submit(std::string_view encoded) {
@@ -37,12 +39,12 @@ Reply ScoreService::Submit(std::string_view encoded) {
   if (!echoes_.Redeem(parsed.Fields.Echo)) return Refuse(403, "echo value unknown, used or expired");
   try {
     store_.Add({CapitalsToUtf8(parsed.Fields.Name), CapitalsToUtf8(parsed.Fields.Country),
-                parsed.Fields.Score, unixNow_()});
+                parsed.Fields.Score, UnixNow()});
   } catch (const StoreError& e) {
     std::cerr << "score server: " << e.what() << '\n';
     return Refuse(500, "cannot store the result");
   }
-  return {200, "OK", "text/plain; charset=utf-8"};
+  return {200, "OK"};
 }
 
 Reply ScoreService::RecordsPage() {
@@ -52,11 +54,6 @@ Reply ScoreService::RecordsPage() {
     std::cerr << "score server: " << e.what() << '\n';
     return Refuse(500, "cannot read the results");
   }
-}
-
-int64_t ScoreService::SystemUnixNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace score_server

@@ -2,7 +2,7 @@
 // The three requests the game makes, apart from HTTP: the version check, the
 // submission and the records page.
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,10 +20,8 @@ struct Reply {
 
 class ScoreService {
  public:
-  using UnixNow = std::function<int64_t()>;
-
   ScoreService(ScoreStore& store, EchoRegistry& echoes, PayloadSettings payload,
-               std::size_t pageSize = 100, UnixNow unixNow = SystemUnixNow);
+               std::size_t pageSize = 100);
 
   // "OK|Kelvaro|1|<echo lifetime in s>|<echo>|": the fifth field is the value
   // the submission must echo.
@@ -32,14 +30,11 @@ class ScoreService {
   Reply Submit(std::string_view encoded);
   Reply RecordsPage();
 
-  static int64_t SystemUnixNow();
-
  private:
   ScoreStore& store_;
   EchoRegistry& echoes_;
   const PayloadSettings payload_;
   const std::size_t pageSize_;
-  const UnixNow unixNow_;
 };
 
 }  // namespace score_server

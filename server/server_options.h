@@ -1,5 +1,6 @@
 #pragma once
 // The command line of kelvaro-score-server.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

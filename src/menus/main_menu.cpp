@@ -1,5 +1,6 @@
 #include "menus/main_menu.h"
 
+#include "engine/shell.h"
 #include "menus/exit_menu.h"
 #include "menus/help_menu.h"
 #include "menus/link_restart.h"

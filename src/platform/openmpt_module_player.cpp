@@ -64,12 +64,7 @@ void OpenMptModulePlayer::SongPlay(int32_t song) {
     playing_ = song;
     order_.store(it->second->get_current_order());
   }
-  // Outside the lock: installing the hook waits for the audio thread, which
-  // may be inside Render waiting for the lock.
-  if (!hooked_ && OpenDeviceRate(rate_)) {
-    Mix_HookMusic(&OpenMptModulePlayer::Hook, this);
-    hooked_ = true;
-  }
+  KeepHooked();
 }
 
 void OpenMptModulePlayer::SongFree(int32_t song) {
@@ -96,6 +91,7 @@ void OpenMptModulePlayer::SongFree(int32_t song) {
 }
 
 int32_t OpenMptModulePlayer::SongGetOrder(int32_t song) {
+  KeepHooked();
   std::lock_guard guard(lock_);
   return song != 0 && song == playing_ ? order_.load() : 0;
 }
@@ -121,6 +117,21 @@ void OpenMptModulePlayer::Hook(void* self, uint8_t* stream, int bytes) {
   auto* player = static_cast<OpenMptModulePlayer*>(self);
   const size_t frames = static_cast<size_t>(std::max(bytes, 0)) / (2 * sizeof(int16_t));
   player->Render(reinterpret_cast<int16_t*>(stream), frames, player->rate_);
+}
+
+void OpenMptModulePlayer::KeepHooked() {
+  if (hooked_ && Mix_GetMusicHookData() == this) return;
+  hooked_ = false;  // never installed, or the mixer was closed since
+  {
+    std::lock_guard guard(lock_);
+    if (playing_ == 0) return;
+  }
+  // Outside the lock: installing the hook waits for the audio thread, which
+  // may be inside Render waiting for the lock.
+  if (OpenDeviceRate(rate_)) {
+    Mix_HookMusic(&OpenMptModulePlayer::Hook, this);
+    hooked_ = true;
+  }
 }
 
 void OpenMptModulePlayer::Unhook() {

@@ -38,6 +38,10 @@ class OpenMptModulePlayer final : public ModulePlayer {
 
  private:
   static void Hook(void* self, uint8_t* stream, int bytes);
+  // Installs the hook while a song plays on an open 16-bit stereo device;
+  // checked again each time the order is read, so a device opened (or
+  // reopened) after the song started still gets it.
+  void KeepHooked();
   void Unhook();
 
   // The songs' log: libopenmpt reports into it, and it discards everything,

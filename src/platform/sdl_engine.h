@@ -9,8 +9,8 @@
 //   and keeping sprites, prints and particles still there is simple and free
 //   of jumps when the camera snaps back.
 // - Models: every sprite is the 1.6 x 1.6-unit square of "data\sprite.x".
-// - iTextureMipLevelsSet: every picture is scaled smoothly; mip levels make
-//   no difference to a flat picture, so the call changes nothing.
+// - iTextureMipLevelsSet: smooth or crisp scaling is chosen per draw by the
+//   target's size (ChooseScaling), so the call changes nothing.
 // - iEscEnable: while enabled (the default at each start) Esc ends the engine
 //   like iExit; the game disables it at once.
 // - Particles: see sdl_particle_system.h. They are stepped by one frame

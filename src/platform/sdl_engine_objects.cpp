@@ -16,7 +16,7 @@ int32_t SdlEngine::iTextureCreate(std::string_view file) {
   if (!picture) {
     auto bytes = folder_.ReadFile(file);
     if (!bytes) return 0;
-    picture = textures_.LoadFile(path, *bytes);
+    picture = textures_.LoadFile(path, std::move(*bytes));
   }
   if (!picture) return 0;
   const int32_t handle = NextHandle();
@@ -27,7 +27,8 @@ int32_t SdlEngine::iTextureCreate(std::string_view file) {
 int32_t SdlEngine::iTextureCreateFromMemory(const void* data, uint32_t size, int32_t key) {
   if (data == nullptr || size == 0) return 0;
   if (int32_t shared = textures_.KeyedHandle(key)) return shared;
-  SdlPictureRef picture = textures_.Decode(static_cast<const uint8_t*>(data), size);
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  SdlPictureRef picture = SdlTextures::Wrap(std::vector<uint8_t>(bytes, bytes + size));
   if (!picture) return 0;
   const int32_t handle = NextHandle();
   textures_.Add(handle, std::move(picture), key);
@@ -83,7 +84,7 @@ int32_t SdlEngine::iParticleCreate(std::string_view textureFile, int32_t count) 
   const std::string path = folder_.Resolve(textureFile).string();
   SdlPictureRef picture = textures_.CachedFile(path);
   if (!picture) {
-    if (auto bytes = folder_.ReadFile(textureFile)) picture = textures_.LoadFile(path, *bytes);
+    if (auto bytes = folder_.ReadFile(textureFile)) picture = textures_.LoadFile(path, std::move(*bytes));
   }
   const int32_t handle = NextHandle();
   particles_.AddSystem(handle, count, std::move(picture));  // without a picture it draws nothing

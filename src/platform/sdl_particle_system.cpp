@@ -15,21 +15,13 @@ ParticleSystem::ParticleSystem(int32_t capacity)
 
 void ParticleSystem::Emit(ParticleEmitter& emitter, float count, float spread, TRandom& random) {
   if (particles_.empty() || !(LifeTime > 0) || !(count > 0)) return;
-  const float owed = std::min(count + emitter.Carry, static_cast<float>(MaxCapacity));
+  const float owed = std::min(count * EmitShare + emitter.Carry, static_cast<float>(MaxCapacity));
   const int whole = static_cast<int>(owed);
   emitter.Carry = owed - static_cast<float>(whole);
 
-  // The pull is the same for every particle of this call: towards the
-  // gravity's point, from the emitter.
-  float ax = 0, ay = 0;
-  const float dx = Gravity.x * GravityToSpace - emitter.Location.x;
-  const float dy = Gravity.y * GravityToSpace - emitter.Location.y;
-  const float distance = std::sqrt(dx * dx + dy * dy);
-  if (distance > 1e-6f) {
-    const float pull = Gravity.z * PullPerStrength / distance;
-    ax = dx * pull;
-    ay = dy * pull;
-  }
+  // The launch is the same for every particle of this call.
+  const float below = Gravity.y * GravityToSpace - emitter.Location.y;
+  const float launch = below > 0 ? Gravity.z : below < 0 ? -Gravity.z : 0;
 
   for (int i = 0; i < whole; ++i) {
     Particle& p = particles_[next_];
@@ -37,13 +29,11 @@ void ParticleSystem::Emit(ParticleEmitter& emitter, float count, float spread, T
     const float mix = Uniform(random);
     const float speed = Mix(emitter.SpeedFrom, emitter.SpeedTo, Uniform(random));
     const float angle = Uniform(random) * 6.2831853f;
-    const float push = std::sqrt(Uniform(random)) * spread * speed;  // even over the disc
+    const float push = std::sqrt(Uniform(random)) * PushPerSpread * spread * speed;  // even over the disc
     p.X = emitter.Location.x;
     p.Y = emitter.Location.y;
     p.Vx = Mix(emitter.DirectionFrom.x, emitter.DirectionTo.x, mix) * speed + std::cos(angle) * push;
-    p.Vy = Mix(emitter.DirectionFrom.y, emitter.DirectionTo.y, mix) * speed + std::sin(angle) * push;
-    p.Ax = ax;
-    p.Ay = ay;
+    p.Vy = Mix(emitter.DirectionFrom.y, emitter.DirectionTo.y, mix) * speed + std::sin(angle) * push + launch;
     p.Age = 0;
     p.Life = LifeTime;
     const float size = Uniform(random);
@@ -56,8 +46,8 @@ void ParticleSystem::Step(float seconds) {
   const float keep = std::exp(-std::fabs(AirResistance) / 10.0f * seconds);
   for (Particle& p : particles_) {
     if (!p.Live()) continue;
-    p.Vx = (p.Vx + p.Ax * seconds) * keep;
-    p.Vy = (p.Vy + p.Ay * seconds) * keep;
+    p.Vx *= keep;
+    p.Vy *= keep;
     p.X += p.Vx * seconds;
     p.Y += p.Vy * seconds;
     p.Age += seconds;

@@ -1,17 +1,20 @@
 #pragma once
 // CPU particles in particle space (field units x 5.5/16), drawn flat at z = 0.
 // What the parameters mean here:
-// - Emit(count, spread): releases `count` particles at the emitter (fractions
-//   carry over to the next call). Each flies off with the emitter's direction
-//   (a random mix of its two directions, x and y) times its speed (a random
-//   value between its two speeds), plus a random push in any direction of up
-//   to spread x speed particle units a second.
-// - Gravity (gx, gy, gz) is a point to fall towards and a strength: the
-//   point is (gx, gy) / 0.8 in particle space (the game writes gravity at
-//   4.4/16 of field units), the pull gz / 2 particle units a second squared,
-//   fixed for each particle at its birth. The game keeps that point just
-//   below the saucer and the rising hero, so their flames fall away beneath
-//   them; gz = 0 (the rope, bursts of dying enemies, sparkles) means no pull.
+// - Emit(count, spread): releases count / 4 particles at the emitter
+//   (fractions carry over to the next call), so the game's ten a frame keep a
+//   system of a hundred with a half-second life just full. Each flies off with
+//   the emitter's direction (a random mix of its two directions, x and y) times
+//   its speed (a random value between its two speeds), plus a random push in
+//   any direction of up to 2.5 x spread x speed particle units a second.
+// - Gravity (gx, gy, gz): gy / 0.8 is a height in particle space (the game
+//   writes gravity at 4.4/16 of field units) and gz a speed: each particle is
+//   launched straight up or down towards that height at gz particle units a
+//   second, on top of its own speed; gx plays no part. The game keeps that
+//   height just below the saucer and the rising hero, so their flames pour
+//   down beneath them, and high above the field for the burst where an enemy
+//   hits the hero, whose smoke rises; gz = 0 (the rope, the bursts of dying
+//   enemies, sparkles) launches nothing.
 // - Air resistance r: a particle loses |r| / 10 of its speed each second
 //   (exponentially).
 // - A particle lives LifeTime seconds; its colour goes from ColorFrom to
@@ -40,7 +43,6 @@ struct ParticleEmitter {
 struct Particle {
   float X = 0, Y = 0;    // particle space
   float Vx = 0, Vy = 0;  // particle units a second
-  float Ax = 0, Ay = 0;  // the pull, particle units a second squared
   float Age = 0, Life = 0;
   float SizeFrom = 0, SizeTo = 0;  // particle units across
   bool Live() const { return Age < Life; }
@@ -49,9 +51,10 @@ struct Particle {
 class ParticleSystem {
  public:
   static constexpr int MaxCapacity = 10000;
-  static constexpr float SizeUnit = 0.2f;       // particle units across at scale 1
-  static constexpr float GravityToSpace = 1.25f;  // gravity's point x 1/0.8
-  static constexpr float PullPerStrength = 0.5f;
+  static constexpr float EmitShare = 0.25f;      // particles released per unit of count
+  static constexpr float PushPerSpread = 2.5f;   // particle units a second
+  static constexpr float SizeUnit = 0.2f;        // particle units across at scale 1
+  static constexpr float GravityToSpace = 1.25f;  // gravity's height x 1/0.8
 
   explicit ParticleSystem(int32_t capacity);
 

@@ -61,7 +61,7 @@ void SdlParticles::Step(float seconds) {
 
 void SdlParticles::Draw(SDL_Renderer* renderer) {
   for (const auto& [handle, system] : systems_)
-    if (system.Simulation.Shown && system.Picture) DrawSystem(renderer, system);
+    if (system.Simulation.Shown && system.Picture && system.Picture->Ready(renderer)) DrawSystem(renderer, system);
 }
 
 void SdlParticles::DrawSystem(SDL_Renderer* renderer, const System& system) {
@@ -81,7 +81,7 @@ void SdlParticles::DrawSystem(SDL_Renderer* renderer, const System& system) {
     quads++;
   });
   if (quads == 0) return;
-  SDL_Texture* texture = system.Picture->Texture;
+  SDL_Texture* texture = system.Picture->Texture();
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, system.Simulation.RenderMode == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

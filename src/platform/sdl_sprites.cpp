@@ -58,20 +58,22 @@ void SdlSprites::Draw(SDL_Renderer* renderer, const SdlTextures& textures) {
 }
 
 bool SdlSprites::DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, const SdlSprite& sprite) {
-  const SdlPicture* picture = textures.Find(sprite.Texture);
-  if (picture == nullptr || !(sprite.Color[3] > 0)) return false;
+  if (!(sprite.Color[3] > 0)) return false;
   const float width = sdl_field::SpriteUnits * std::fabs(sprite.Scale.x) * sdl_field::PixelsPerUnit;
   const float height = sdl_field::SpriteUnits * std::fabs(sprite.Scale.y) * sdl_field::PixelsPerUnit;
   const SDL_FRect target{sdl_field::PixelX(sprite.Location.x) - width / 2,
                          sdl_field::PixelY(sprite.Location.y) - height / 2, width, height};
   if (!(width > 0) || !(height > 0) || sdl_field::OffPicture(target.x, target.y, target.w, target.h))
     return false;
+  const SdlPicture* picture = textures.Drawable(sprite.Texture);  // decodes on first sight
+  if (picture == nullptr) return false;
 
-  SDL_Texture* texture = picture->Texture;
+  SDL_Texture* texture = picture->Texture();
   const Uint8 alpha = Channel(sprite.Color[3]);
   SDL_SetTextureColorMod(texture, Channel(sprite.Color[0]), Channel(sprite.Color[1]), Channel(sprite.Color[2]));
   SDL_SetTextureAlphaMod(texture, alpha);
-  SDL_SetTextureBlendMode(texture, picture->Opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture, picture->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  ChooseScaling(texture, width, height);
   const int flip = (sprite.Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0) return SDL_RenderCopyF(renderer, texture, nullptr, &target) == 0;
   return SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;

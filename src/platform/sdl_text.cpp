@@ -14,10 +14,9 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 bool SdlText::AddFont(int32_t handle, const std::vector<uint8_t>& bytes, const SdlTextures& textures) {
   auto metrics = TWidFont::Decode(bytes);
   if (!metrics) return false;
-  SdlPictureRef atlas = textures.Decode(metrics->AtlasPng.data(), metrics->AtlasPng.size());
-  if (!atlas) return false;
-  metrics->AtlasPng = {};  // the picture now lives in the renderer
-  DropGlyphsOutside(*metrics, atlas->Width, atlas->Height);
+  SdlPictureRef atlas = SdlTextures::Wrap(std::move(metrics->AtlasPng));
+  if (!atlas || !atlas->Ready(textures.Renderer())) return false;
+  DropGlyphsOutside(*metrics, atlas->Width(), atlas->Height());
   fonts_[handle] = Font{std::move(*metrics), std::move(atlas)};
   return true;
 }
@@ -49,10 +48,11 @@ void SdlText::DrawAndDrop(SDL_Renderer* renderer) {
     const SDL_FRect target{sdl_field::PixelX(q.Left), sdl_field::PixelY(q.Top),
                            q.Width * sdl_field::PixelsPerUnit, q.Height * sdl_field::PixelsPerUnit};
     if (sdl_field::OffPicture(target.x, target.y, target.w, target.h)) continue;
-    SDL_Texture* atlas = glyph.From->Atlas->Texture;
+    SDL_Texture* atlas = glyph.From->Atlas->Texture();
     SDL_SetTextureColorMod(atlas, glyph.Color.r, glyph.Color.g, glyph.Color.b);
     SDL_SetTextureAlphaMod(atlas, glyph.Color.a);
     SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
+    ChooseScaling(atlas, target.w, target.h);
     SDL_RenderCopyF(renderer, atlas, &source, &target);
   }
   glyphs_.clear();

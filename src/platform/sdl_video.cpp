@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* Caption = "Кельваро";
 
+bool Set(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value != nullptr && *value != 0;
+}
+
 bool Requested(const char* driver) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return asked != nullptr && SDL_strcasecmp(asked, driver) == 0;
@@ -19,9 +24,19 @@ bool Requested(const char* driver) {
 }  // namespace
 
 bool SdlVideo::VideoReady() {
+  if (!Set("SDL_VIDEODRIVER") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
+    // Nothing to show a window on; asking SDL would only add its own complaints.
+    error_ = "no display to show the window on (is DISPLAY set?)";
+    return false;
+  }
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     // The window's close button is the form's to judge, not a request to quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SDL's own software renderer, straight to the window: on machines with no
+    // graphics card Mesa's software OpenGL needs 0.7 s to start and draws this
+    // game's frames slower. SDL_RENDER_DRIVER still picks another one.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       error_ = std::string("no display: ") + SDL_GetError();
       return false;
@@ -66,8 +81,7 @@ bool SdlVideo::CreateWindowAndRenderer(bool windowed) {
     error_ = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
     Close();

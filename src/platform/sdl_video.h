@@ -2,7 +2,8 @@
 // The window and its renderer: "Кельваро", an 800 x 600 client area that
 // cannot be resized, or full screen at the desktop's size with the 800 x 600
 // picture scaled and letterboxed (the renderer's logical size). Frames are
-// not tied to the display's refresh: the host paces them.
+// not tied to the display's refresh: the host paces them. Drawing is SDL's
+// software renderer unless SDL_RENDER_DRIVER names another.
 #include <SDL_render.h>
 #include <SDL_video.h>
 

@@ -91,6 +91,27 @@ std::optional<TSavedSession> ReadSavedSession(const TProgramFolder& folder) {
   return session;
 }
 
+// The restored level shows where it was saved from the first frame on, even
+// while it waits paused: every sprite goes to its object's place, the block
+// rows without a swing step, and the UFO back where the intro left it (its
+// place is not saved; it scrolls with the field).
+void PlaceRestoredSprites(TGame& game) {
+  for (const auto& platform : game.Platforms) {
+    const bool moving = platform->Moving;
+    platform->Moving = false;
+    platform->Update();
+    platform->Moving = moving;
+  }
+  for (const auto& freak : game.Freaks) freak->PlaceSprite();
+  for (const auto& enemy : game.Enemies) enemy->PlaceSprite();
+  game.Hero->PlaceSprite();
+  Engine& eng = game.Eng();
+  const extended ufoY = game.UfoCounter > 0 ? game.UfoCounter * 0.125L - 7 : -7;
+  const extended ufoX = -11 - 0.03L * game.Hero->ScrollPos;
+  eng.iSpriteLocationSet(game.UfoSprite, Vec2f{static_cast<float>(ufoX), static_cast<float>(ufoY)});
+  eng.iSpritePrioritySet(game.UfoSprite, game.Intro ? 0 : 2);
+}
+
 }  // namespace
 
 bool TGame::SaveSession() {
@@ -244,6 +265,6 @@ bool TGame::RestoreSession() {
     e->PlatformIndex = record.PlatformIndex;
   }
 
-  PlaceRestoredSprites();
+  PlaceRestoredSprites(*this);
   return true;
 }

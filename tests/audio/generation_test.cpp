@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,8 @@ std::vector<char> ReadAll(const fs::path& path) {
 }
 
 TEST(AudioGeneration, IsDeterministic) {
-  const fs::path fresh = fs::temp_directory_path() / "kelvaro-audio-generation";
-  fs::remove_all(fresh);
+  TTempFolder temp(false);
+  const fs::path& fresh = temp.Path();
   GenerateAudio(fresh);
   const fs::path built = fs::path(KELVARO_DATA_DIR) / "sound";
   int files = 0;
@@ -30,6 +31,5 @@ TEST(AudioGeneration, IsDeterministic) {
     EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(built / name)) << name << " differs between runs";
   }
   EXPECT_EQ(files, 17);  // fifteen effects and two songs
-  fs::remove_all(fresh);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/headless_module_player.h"
 #include "engine/program_folder.h"
 #include "shell/music.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,17 +20,14 @@ namespace {
 class MusicState : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("kelvaro-music-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "Sound");  // the resolver matches "sound" to it
     for (const char* track : {"1.xm", "2.xm"}) std::ofstream(root_ / "Sound" / track) << "module";
   }
-  void TearDown() override { fs::remove_all(root_); }
 
   std::string TrackPath(const char* name) const { return (root_ / "Sound" / name).string(); }
 
-  fs::path root_;
+  TTempFolder temp_{false};
+  const fs::path& root_ = temp_.Path();
   HeadlessModulePlayer player_;
 };
 

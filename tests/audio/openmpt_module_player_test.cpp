@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/openmpt_module_player.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,8 @@ namespace {
 const std::string kMenuSong = std::string(KELVARO_DATA_DIR) + "/sound/1.xm";
 
 TEST(OpenMptModulePlayer, FilesThatAreNotModulesLoadAsNothingWithoutAMessage) {
-  const fs::path dir = fs::temp_directory_path() / "kelvaro-player-bad";
-  fs::create_directories(dir);
+  TTempFolder temp(false);
+  const fs::path& dir = temp.Path();
   std::ofstream(dir / "empty.xm").close();
   std::ofstream(dir / "garbage.xm") << std::string(4000, '\x5a');
   std::ofstream(dir / "text.xm") << "Extended Module: but nothing after it";
@@ -33,7 +34,6 @@ TEST(OpenMptModulePlayer, FilesThatAreNotModulesLoadAsNothingWithoutAMessage) {
   EXPECT_EQ(player.SongLoadFromFile(dir.string()), 0) << "a folder";
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  fs::remove_all(dir);
 
   // Handles that name nothing are harmless.
   player.SongPlay(0);
@@ -117,6 +117,34 @@ TEST_F(OpenMptPlayerOnMixer, LeavesTheHookWhenDestroyedWhilePlaying) {
     EXPECT_EQ(Mix_GetMusicHookData(), &player);
   }
   EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
+}
+
+TEST_F(OpenMptPlayerOnMixer, HooksWhenTheDeviceOpensOrReopensLater) {
+  OpenMptModulePlayer player;
+  const int32_t song = player.SongLoadFromFile(kMenuSong);
+  player.SongPlay(song);
+  EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
+  ASSERT_TRUE(Open(AUDIO_S16SYS, 2)) << Mix_GetError();
+  player.SongGetOrder(song);  // the game asks every frame
+  EXPECT_EQ(Mix_GetMusicHookData(), &player);
+
+  Mix_CloseAudio();
+  Mix_HookMusic(nullptr, nullptr);  // as if the mixer had forgotten it
+  ASSERT_TRUE(Open(AUDIO_S16SYS, 2)) << Mix_GetError();
+  player.SongGetOrder(song);
+  EXPECT_EQ(Mix_GetMusicHookData(), &player);
+  player.SongFree(song);
+  EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
+}
+
+TEST_F(OpenMptPlayerOnMixer, OutlivesTheDeviceItPlayedOn) {
+  ASSERT_TRUE(Open(AUDIO_S16SYS, 2)) << Mix_GetError();
+  OpenMptModulePlayer player;
+  const int32_t song = player.SongLoadFromFile(kMenuSong);
+  player.SongPlay(song);
+  Mix_CloseAudio();
+  player.SongFree(song);  // unhooks from a closed mixer without harm
+  EXPECT_EQ(player.SongGetOrder(song), 0);
 }
 
 TEST_F(OpenMptPlayerOnMixer, StaysSilentOnADeviceOfAnotherFormat) {

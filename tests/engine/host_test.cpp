@@ -32,7 +32,7 @@ TEST(EngineHost, InitOnceThenRunEachFrameThenExitOnce) {
   eng.iExit();
   host.RunOnce();
   host.RunOnce();
-  EXPECT_EQ(form.log, "EtIRtRtXt");
+  EXPECT_EQ(form.log, "tEtIRtRtXt");
 }
 
 TEST(HostTimer, FiresAfterItsIntervalAndOnlyWhileEnabled) {

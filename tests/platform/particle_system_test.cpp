@@ -34,7 +34,7 @@ class ParticleSystemTest : public ::testing::Test {
 
 TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsCountAndRenewsTheOldest) {
   for (int frame = 0; frame < 25; ++frame) {
-    system.Emit(emitter, 10, 1, random);
+    system.Emit(emitter, 40, 1, random);  // ten particles a frame
     system.Step(Frame);
   }
   EXPECT_EQ(system.Capacity(), 100u);
@@ -43,23 +43,25 @@ TEST_F(ParticleSystemTest, NeverHoldsMoreThanItsCountAndRenewsTheOldest) {
   for (const Snapshot& s : Live(system)) EXPECT_GT(s.Opacity, 1 - 10 * Frame / 0.5f - 1e-4f);
 }
 
-TEST_F(ParticleSystemTest, FractionsCarryOverAndNonsenseEmitsNothing) {
-  system.Emit(emitter, 0.5f, 0, random);
+TEST_F(ParticleSystemTest, AQuarterOfTheCountIsReleasedAndFractionsCarryOver) {
+  system.Emit(emitter, 2, 0, random);
   EXPECT_EQ(system.LiveCount(), 0u);
-  system.Emit(emitter, 0.5f, 0, random);
+  system.Emit(emitter, 2, 0, random);
   EXPECT_EQ(system.LiveCount(), 1u);
+  system.Emit(emitter, 10, 0, random);
+  EXPECT_EQ(system.LiveCount(), 3u);  // 2.5 more: the half waits for the next call
   system.Emit(emitter, -3, 0, random);
   system.Emit(emitter, std::nanf(""), 0, random);
-  EXPECT_EQ(system.LiveCount(), 1u);
+  EXPECT_EQ(system.LiveCount(), 3u);
   system.LifeTime = 0;
-  system.Emit(emitter, 5, 0, random);
-  EXPECT_EQ(system.LiveCount(), 1u);
+  system.Emit(emitter, 20, 0, random);
+  EXPECT_EQ(system.LiveCount(), 3u);
 }
 
 TEST_F(ParticleSystemTest, ParticlesFadeAndDieAfterTheirLifeTime) {
   emitter.ScaleFrom = {1, 2};
   emitter.ScaleTo = {1, 2};
-  system.Emit(emitter, 1, 0, random);
+  system.Emit(emitter, 4, 0, random);
   auto born = Live(system);
   ASSERT_EQ(born.size(), 1u);
   EXPECT_FLOAT_EQ(born[0].Opacity, 1);
@@ -69,36 +71,38 @@ TEST_F(ParticleSystemTest, ParticlesFadeAndDieAfterTheirLifeTime) {
   ASSERT_EQ(late.size(), 1u);
   EXPECT_NEAR(late[0].Opacity, 0.525f, 1e-4f);
   EXPECT_NEAR(late[0].Size, 1.475f * ParticleSystem::SizeUnit, 1e-4f);
-  system.Step(0.03f);
+  system.Step(0.27f);
   EXPECT_EQ(system.LiveCount(), 0u);
 }
 
-TEST_F(ParticleSystemTest, GravityPullsTowardsItsPointOnlyWithStrength) {
+TEST_F(ParticleSystemTest, GravityLaunchesTowardsItsHeightAtItsStrength) {
   // The saucer's gravity: 0.8 of the emitter's place, 0.3 lower, strength 8.
   system.Gravity = {0.8f * emitter.Location.x, 0.8f * emitter.Location.y - 0.3f, 8};
-  system.Emit(emitter, 1, 0, random);
-  for (int i = 0; i < 10; ++i) system.Step(Frame);
-  auto pulled = Live(system);
-  ASSERT_EQ(pulled.size(), 1u);
-  EXPECT_NEAR(pulled[0].X, emitter.Location.x, 1e-5f);  // straight down
-  EXPECT_LT(pulled[0].Y, emitter.Location.y - 0.02f);
+  system.Emit(emitter, 4, 0, random);
+  system.Step(0.1f);
+  auto down = Live(system);
+  ASSERT_EQ(down.size(), 1u);
+  EXPECT_FLOAT_EQ(down[0].X, emitter.Location.x);  // straight down
+  EXPECT_NEAR(down[0].Y, emitter.Location.y - 0.8f, 1e-5f);
 
-  ParticleSystem still(10);
-  still.LifeTime = 0.5f;
-  still.Gravity = {0, 0, 0};  // no strength: the rope's sparks stay put
-  still.Emit(emitter, 1, 0, random);
-  for (int i = 0; i < 10; ++i) still.Step(Frame);
-  auto stayed = Live(still);
-  ASSERT_EQ(stayed.size(), 1u);
-  EXPECT_FLOAT_EQ(stayed[0].X, emitter.Location.x);
-  EXPECT_FLOAT_EQ(stayed[0].Y, emitter.Location.y);
+  // The hit burst's gravity stays high above: its smoke rises.
+  system.Gravity = {0, 3, 8};
+  system.Emit(emitter, 4, 0, random);
+  system.Step(0.1f);
+  EXPECT_NEAR(Live(system)[1].Y, emitter.Location.y + 0.8f, 1e-5f);
+
+  // No strength: the rope's sparks stay put.
+  system.Gravity = {0, 0, 0};
+  system.Emit(emitter, 4, 0, random);
+  system.Step(0.1f);
+  EXPECT_FLOAT_EQ(Live(system)[2].Y, emitter.Location.y);
 }
 
 TEST_F(ParticleSystemTest, AirResistanceSlowsByItsTenthEachSecond) {
   emitter.DirectionFrom = emitter.DirectionTo = {1, 0, 0};
   system.LifeTime = 10;
   system.AirResistance = -10;  // the game's value: speed falls by e each second
-  system.Emit(emitter, 1, 0, random);
+  system.Emit(emitter, 4, 0, random);
   const int steps = 1000;
   for (int i = 0; i < steps; ++i) system.Step(1.0f / steps);
   auto moved = Live(system);
@@ -107,7 +111,7 @@ TEST_F(ParticleSystemTest, AirResistanceSlowsByItsTenthEachSecond) {
 }
 
 TEST_F(ParticleSystemTest, SpreadScattersWithinItsReach) {
-  system.Emit(emitter, 50, 1, random);
+  system.Emit(emitter, 200, 1, random);
   system.Step(0.1f);
   float farthest = 0, nearest = 1;
   for (const Snapshot& s : Live(system)) {
@@ -115,8 +119,8 @@ TEST_F(ParticleSystemTest, SpreadScattersWithinItsReach) {
     farthest = std::max(farthest, d);
     nearest = std::min(nearest, d);
   }
-  EXPECT_LE(farthest, 0.1f + 1e-5f);  // at most spread x speed = 1 unit a second
-  EXPECT_GT(farthest, 0.05f);
+  EXPECT_LE(farthest, 0.25f + 1e-5f);  // at most 2.5 x spread x speed units a second
+  EXPECT_GT(farthest, 0.125f);
   EXPECT_LT(nearest, farthest);
 }
 

@@ -71,8 +71,8 @@ TEST_F(SdlEngineTest, KeyedTexturesShareOnePictureUntilTheLastRelease) {
 
 TEST_F(SdlEngineTest, TexturesLoadFromFilesThroughTheResolver) {
   files.Write("Data/Pic.PNG", SolidPng(4, 4, Green));
-  files.Write("data/particle.dds", SolidDds(4, 4, Blue));
-  files.Write("data/broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+  files.Write("Data/particle.dds", SolidDds(4, 4, Blue));
+  files.Write("Data/broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
   const int32_t png = engine->iTextureCreate("data\\pic.png");
   const int32_t dds = engine->iTextureCreate("DATA\\particle.dds");
   EXPECT_EQ(engine->iTextureCreate("data\\missing.png"), 0);
@@ -131,7 +131,7 @@ TEST_F(SdlEngineTest, AdditiveParticlesLightUpWhatIsBeneath) {
   // Particle space: field x 5.5/16. Field (4, 0) is pixel (500, 300).
   engine->iParticleEmitterLocationSet(emitter, {4 * 5.5f / 16, 0, 0});
   engine->iParticleEmitterScaleSet(emitter, {4, 4}, {4, 4});
-  engine->iParticleEmitterEmit(emitter, 1, 0);
+  engine->iParticleEmitterEmit(emitter, 4, 0);  // one particle
   engine->Present();
   EXPECT_TRUE(Near(Pixel(500, 300), Blue)) << "not shown yet";
   engine->iParticleShow(system);
@@ -141,7 +141,7 @@ TEST_F(SdlEngineTest, AdditiveParticlesLightUpWhatIsBeneath) {
   EXPECT_GT(lit.B, 250);
   EXPECT_TRUE(Near(Pixel(560, 300), Blue));
   engine->iParticleDestroy(system);
-  engine->iParticleEmitterEmit(emitter, 1, 0);  // its system is gone: nothing
+  engine->iParticleEmitterEmit(emitter, 4, 0);  // its system is gone: nothing
   engine->Present();
   EXPECT_TRUE(Near(Pixel(500, 300), Blue));
 }

@@ -138,23 +138,27 @@ TEST_F(SdlEngineEvents, SoundEffectsPlayOnceAtATimeFromTheirFiles) {
 }
 
 TEST(SdlEngineElsewhere, WithoutADisplayStartFailsWithAReason) {
-  // Run with DISPLAY unset and no driver asked for: SDL would fall back to an
-  // invisible driver, and the engine must not pretend to show anything.
-  if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_getenv("DISPLAY") != nullptr) GTEST_SKIP();
-  SdlEngine engine{TProgramFolder(".")};
-  EXPECT_FALSE(engine.Start({}));
-  EXPECT_FALSE(engine.StartError().empty());
-  EXPECT_FALSE(engine.Running());
-  // Everything still answers safely.
-  EXPECT_EQ(engine.iTextureCreate("data\\loading.png"), 0);
-  const int32_t sprite = engine.iSpriteCreate("data\\sprite.x", 0);
-  engine.iSpriteRender(sprite, -1);
-  engine.Present();
-  std::vector<WindowEvent> events;
-  engine.PumpEvents(events);
-  EXPECT_TRUE(events.empty());
-  int x = 0, y = 0, w = 0, h = 0;
-  EXPECT_FALSE(engine.WindowRect(x, y, w, h));
+  // No display at all, and a display that cannot be reached (where SDL falls
+  // back to an invisible driver): the engine must not pretend to show anything.
+  for (const char* display : {"", ":987"}) {
+    SDL_setenv("SDL_VIDEODRIVER", "", 1);
+    SDL_setenv("WAYLAND_DISPLAY", "", 1);
+    SDL_setenv("DISPLAY", display, 1);
+    SdlEngine engine{TProgramFolder(".")};
+    if (engine.Start({})) GTEST_SKIP() << "this machine draws without X: " << SDL_GetCurrentVideoDriver();
+    EXPECT_FALSE(engine.StartError().empty()) << display;
+    EXPECT_FALSE(engine.Running());
+    // Everything still answers safely.
+    EXPECT_EQ(engine.iTextureCreate("data\\loading.png"), 0);
+    const int32_t sprite = engine.iSpriteCreate("data\\sprite.x", 0);
+    engine.iSpriteRender(sprite, -1);
+    engine.Present();
+    std::vector<WindowEvent> events;
+    engine.PumpEvents(events);
+    EXPECT_TRUE(events.empty());
+    int x = 0, y = 0, w = 0, h = 0;
+    EXPECT_FALSE(engine.WindowRect(x, y, w, h));
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ SDL_Window* EngineWindow() {
 }  // namespace
 
 void SdlEngineTest::SetUp() {
+  // Asked for by name, the invisible driver is honoured.
+  SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine = std::make_unique<SdlEngine>(folder);
   ASSERT_TRUE(engine->Start({})) << engine->StartError();
 }

@@ -44,7 +44,7 @@ TEST_F(PromoFixture, CountdownNumbersThenTheExitButtonWorks) {
   const TButton& exit = Screen().Buttons[1];
   PointAtPixel(650, 530);
   g.RunFrames(1);
-  EXPECT_TRUE(g.Eng.Printed("2")) << "the number shown starts at the start value + 1";
+  EXPECT_TRUE(g.Eng.Printed("1")) << "the first frame already counts down from 1 to 0.987";
   EXPECT_TRUE(g.Eng.FindSprite(exit.DisabledSprite)->Shown);
   EXPECT_FALSE(g.Eng.FindSprite(exit.HoverSprite)->Shown);
   g.Eng.Click();

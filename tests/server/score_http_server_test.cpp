@@ -130,5 +130,8 @@ TEST_F(ScoreHttpServerTest, EverythingElseIsNotFound) {
   auto post = client_.Post("/cgi/version.pl?version&prg=Kelvaro", "x", "text/plain");
   ASSERT_TRUE(post);
   EXPECT_EQ(post->status, 404);
+  auto head = client_.Head("/cgi/version.pl?version&prg=Kelvaro");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->status, 404);
 }
 }  // namespace

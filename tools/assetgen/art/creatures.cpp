@@ -29,8 +29,14 @@ void DrawHedgehog(cairo_t* cr, bool moving, int frame) {
   }
   const double turn = (moving ? frame * 6.0 : frame * 3.0) * kPi / 180;
   const Rgb spikes = Palette::HedgehogKind.Darker(0.2);
-  Star(cr, cx, cy - 1, 23 + (moving ? 0 : frame * 0.5), 15, 16, turn);
-  Ink(cr, spikes);
+  {
+    // Spikes on the back and sides only: none poke out under the feet.
+    SavedState saved(cr);
+    cairo_rectangle(cr, 0, 0, 100, cy + 9);
+    cairo_clip(cr);
+    Star(cr, cx, cy - 1, 23 + (moving ? 0 : frame * 0.5), 15, 16, turn);
+    Ink(cr, spikes);
+  }
   // Glowing tips: the mutation, pulsing from picture to picture.
   for (int i = 0; i < 16; ++i) {
     const double a = turn + i * 2 * kPi / 16 - kPi / 2;

@@ -19,7 +19,7 @@ constexpr Rgb kEye = Rgb::Hex(0xFF3A3A);
 
 // A jointed leg: up to the knee, then down to the ground.
 void Leg(cairo_t* cr, Pt hip, double footX, double ground, bool far) {
-  const Pt knee{(hip.x + footX) / 2 + (footX > hip.x ? 2 : -2), hip.y - 7};
+  const Pt knee{hip.x + (footX - hip.x) * 0.55, hip.y - 9};
   cairo_move_to(cr, hip.x, hip.y);
   cairo_line_to(cr, knee.x, knee.y);
   cairo_line_to(cr, footX, ground - 0.8);
@@ -72,6 +72,12 @@ void Shell(cairo_t* cr, double cx, double cy, double rx, double ry) {
   Stroke(cr, kStripe, 1.6, 0.9);
   cairo_restore(cr);
   Gloss(cr, cx - rx * 0.35, cy - ry * 0.7, rx * 0.3, ry * 0.15, 0.7);
+  // A row of thorns along the shell's ridge.
+  for (int i = -1; i <= 1; ++i) {
+    const double x = cx + i * rx * 0.42, y = cy - ry * (i == 0 ? 1.0 : 0.88);
+    Polygon(cr, {{x - 2.6, y + 1.5}, {x + i * 1.5, y - 6}, {x + 2.6, y + 1.5}});
+    Ink(cr, Rgb::Hex(0xFF5A3A), 1.4, Light::Vertical);
+  }
 }
 
 void Walk(cairo_t* cr, int frame) {
@@ -80,14 +86,14 @@ void Walk(cairo_t* cr, int frame) {
   SoftShadow(cr, 50, kGround, 22, 2);
   // Alternating tripods: the far legs step against the near ones.
   const double stepA = 4 * std::sin(phase), stepB = -stepA;
-  for (int i = 0; i < 3; ++i) Leg(cr, {cx - 8 + i * 8, cy}, cx - 14 + i * 12 + (i % 2 ? stepA : stepB), kGround, true);
+  for (int i = 0; i < 3; ++i) Leg(cr, {cx - 8 + i * 8, cy}, cx - 20 + i * 18 + (i % 2 ? stepA : stepB), kGround, true);
   Ellipse(cr, cx, cy + 1, 19, 4);
   Ink(cr, kBelly, kOutline, Light::Flat);
   Shell(cr, cx, cy, 20, 15);
-  for (int i = 0; i < 3; ++i) Leg(cr, {cx - 10 + i * 9, cy + 2}, cx - 16 + i * 13 + (i % 2 ? stepB : stepA), kGround, false);
+  for (int i = 0; i < 3; ++i) Leg(cr, {cx - 10 + i * 9, cy + 2}, cx - 24 + i * 22 + (i % 2 ? stepB : stepA), kGround, false);
   const double hx = 69, hy = 60 + 0.8 * std::sin(phase);
   Pincers(cr, hx + 5, hy + 3, 0.4 + 0.3 * std::sin(phase), 1);
-  Circle(cr, hx, hy, 7.5);
+  Circle(cr, hx, hy, 8.5);
   Ink(cr, kBelly.Lighter(0.15));
   for (int side : {-1, 1}) {
     const Pt base{hx + side * 2, hy - 6};
@@ -96,15 +102,15 @@ void Walk(cairo_t* cr, int frame) {
     cairo_curve_to(cr, base.x, base.y - 4, tip.x - 3, tip.y, tip.x, tip.y);
     Stroke(cr, Palette::Ink, 1.4);
   }
-  Glow(cr, hx + 3, hy - 1.5, 6, kEye, 0.5);
-  AngryEye(cr, hx + 1.5, hy - 1.5, 2.8, 0.9, 1, kEye);
-  AngryEye(cr, hx + 5.8, hy - 1, 2.3, 0.9, -1, kEye);
+  Glow(cr, hx + 3, hy - 1.5, 8, kEye, 0.6);
+  AngryEye(cr, hx + 1.5, hy - 1.5, 3.3, 0.9, 1, kEye);
+  AngryEye(cr, hx + 6.3, hy - 1, 2.6, 0.9, -1, kEye);
 }
 
 // Eating faces the viewer: the head in front of the shell, pincers snapping.
 void Eat(cairo_t* cr, int frame) {
   const double open[3] = {1.3, 0.05, 0.8};
-  const double cx = 50, cy = 60;
+  const double cx = 50, cy = 57;
   SoftShadow(cr, 50, kGround, 24, 2);
   for (int side : {-1, 1})
     for (int i = 0; i < 3; ++i) Leg(cr, {cx + side * (6 + i * 3), cy}, cx + side * (16 + i * 6), kGround, i == 1);
@@ -121,7 +127,8 @@ void Eat(cairo_t* cr, int frame) {
 void Die(cairo_t* cr, int frame) {
   // It topples onto its back, legs up, and lies still.
   const double tilt[3] = {0.6, kPi, kPi};
-  const double cx = 50, cy = frame == 0 ? 58 : 56;
+  // Turned over, it lies on its shell and thorns.
+  const double cx = 50, cy = frame == 0 ? 47.5 : 51.5;
   SoftShadow(cr, 50, kGround, 22, 2);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -129,17 +136,16 @@ void Die(cairo_t* cr, int frame) {
   const double curl = frame == 2 ? 0.45 : 1.0;
   for (int i = 0; i < 3; ++i) {
     const double hx = -8 + i * 8;
-    const double k = std::sin(frame * 2.0 + i) * 3;
-    Leg(cr, {hx, 2}, hx + (i - 1) * 6 * curl + k, 2 + 12 * curl, false);
+    const double kick = std::sin(frame * 2.0 + i) * 3;
+    Leg(cr, {hx, 2}, hx + (i - 1) * 6 * curl + kick, 2 + 13 * curl, false);
   }
   Shell(cr, 0, 2, 20, 14);
-  cairo_restore(cr);
-  const double hx = frame == 0 ? cx + 16 : cx - 21, hy = frame == 0 ? cy + 8 : kGround - 7;
-  Circle(cr, hx, hy, 7);
+  Circle(cr, 21, 3, 7.5);
   Ink(cr, kBelly.Lighter(0.15));
-  DeadEye(cr, hx - 2.5, hy - 1, 1.8);
-  DeadEye(cr, hx + 2.5, hy - 1, 1.8);
-  KnockoutStars(cr, cx, cy - 22, 13, frame * 1.3);
+  DeadEye(cr, 19, 1, 1.9);
+  DeadEye(cr, 24, 1, 1.9);
+  cairo_restore(cr);
+  KnockoutStars(cr, cx, cy - 24, 13, frame * 1.3);
 }
 }  // namespace
 

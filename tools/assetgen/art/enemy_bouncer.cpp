@@ -82,7 +82,8 @@ void Eat(cairo_t* cr, int frame) {
 void Die(cairo_t* cr, int frame) {
   // It loses its air: the ball sinks into a flat heap with drooping wings.
   const double ry[4] = {13, 10, 7, 4.5}, rx[4] = {16, 18.5, 21, 23};
-  const double cx = 50, cy = kGround - ry[frame] - 1;
+  // The crown of spikes reaches a third beyond the ball: it rests on them.
+  const double cx = 50, cy = kGround - ry[frame] * 20 / 15 - 1;
   SoftShadow(cr, 50, kGround, rx[frame], 2);
   Wing(cr, cx, cy + 4, -1, -40 - frame * 15);
   Wing(cr, cx, cy + 4, 1, -40 - frame * 15);

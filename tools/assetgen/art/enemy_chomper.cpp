@@ -30,7 +30,7 @@ void Walk(cairo_t* cr, int frame) {
   SoftShadow(cr, 50, kGround, 16, 2);
   // Far leg, tail, body, near leg.
   const Pt farHip{cx + 3, cy + 10};
-  const Pt farFoot = Swing(farHip, kGround - 3 - farHip.y, -22 * std::sin(phase));
+  const Pt farFoot = Swing(farHip, kGround - 6 - farHip.y, -22 * std::sin(phase));
   Limb(cr, farHip, farFoot, 7, kSkin.Darker(0.3));
   ClawFoot(cr, farFoot.x, kGround, 11, kSkin.Darker(0.3));
   Polygon(cr, {{cx - 14, cy + 2}, {cx - 29, cy - 6 + bob}, {cx - 25, cy - 1}, {cx - 31, cy + 2}, {cx - 14, cy + 8}});
@@ -48,7 +48,7 @@ void Walk(cairo_t* cr, int frame) {
   Spots(cr, cx, cy);
   Horn(cr, cx + 9, cy - 11, 9, 30);
   const Pt hip{cx - 2, cy + 10};
-  const Pt foot = Swing(hip, kGround - 3 - hip.y, 22 * std::sin(phase));
+  const Pt foot = Swing(hip, kGround - 6 - hip.y, 22 * std::sin(phase));
   Limb(cr, hip, foot, 7.5, kSkin.Darker(0.12));
   ClawFoot(cr, foot.x, kGround, 12, kSkin.Darker(0.12));
   // The face: an angry eye and a toothy grin at the front.
@@ -73,7 +73,7 @@ void Eat(cairo_t* cr, int frame) {
   const double cx = 50, cy = 31 + (frame == 1 ? 1 : 0);
   SoftShadow(cr, 50, kGround, 17, 2);
   for (int side : {-1, 1}) {
-    Limb(cr, {cx + side * 7, cy + 10}, {cx + side * 8, kGround - 3}, 6, kSkin.Darker(0.15));
+    Limb(cr, {cx + side * 7, cy + 10}, {cx + side * 8, kGround - 5.5}, 6, kSkin.Darker(0.15));
     ClawFoot(cr, cx + side * 8 - 1.5, kGround, 10, kSkin.Darker(0.15));
   }
   FrontBody(cr, cx, cy, 18, 15 - (frame == 1 ? 1 : 0));

@@ -19,7 +19,7 @@ constexpr Rgb kRidge = Rgb::Hex(0xFF7A2E);
 void LegAt(cairo_t* cr, double x, double bodyY, double swing, bool far) {
   const Rgb c = far ? kSkin.Darker(0.3) : kSkin.Darker(0.1);
   const Pt hip{x, bodyY + 6};
-  const Pt foot = Swing(hip, kGround - 3 - hip.y, swing);
+  const Pt foot = Swing(hip, kGround - 5.5 - hip.y, swing);
   Limb(cr, hip, foot, 6.5, c);
   ClawFoot(cr, foot.x, kGround, 10, c);
 }
@@ -122,13 +122,15 @@ void Die(cairo_t* cr, int frame) {
   const double cy = kGround - 13 * squash[frame] - 1;
   SoftShadow(cr, 100, kGround, 64, 2.5);
   for (double x : {70.0, 118.0}) {
-    Limb(cr, {x, cy + 4}, {x - 10, kGround - 2}, 6, kSkin.Darker(0.1));
-    Limb(cr, {x + 6, cy + 4}, {x + 16, kGround - 2}, 6, kSkin.Darker(0.1));
+    Limb(cr, {x, cy + 4}, {x - 10, kGround - 5}, 6, kSkin.Darker(0.1));
+    Limb(cr, {x + 6, cy + 4}, {x + 16, kGround - 5}, 6, kSkin.Darker(0.1));
   }
   Body(cr, cy, 0, squash[frame]);
-  Head(cr, 140, cy + 1, 14, true);
+  // The head lies on the ground, its lower jaw flat on the platform.
+  const double hy = kGround - 14.5;
+  Head(cr, 140, hy, 14, true);
   // Tongue out.
-  Ellipse(cr, 168, cy + 10, 4, 2);
+  Ellipse(cr, 168, hy + 8, 4, 2);
   Ink(cr, Rgb::Hex(0xF07890), 1.4);
   KnockoutStars(cr, 152, cy - 22, 14, frame * 1.3);
 }

@@ -1,5 +1,7 @@
 #include "audio/effect_sounds.h"
 
+#include <utility>
+
 namespace {
 // About -18 dBFS RMS, peaks at least 1 dB under full scale.
 constexpr double kTargetRms = 0.125;

@@ -30,8 +30,8 @@ struct Section {
   bool SnareRoll;  // a rising snare roll over the last bar
 };
 
-const std::string kFloor = Repeat("x...x...x...x...", 4);
-const std::string kRockKick = Repeat("x.....x.x.......", 4);
+const std::string kFloor = Repeat("X...x...x...x...", 4);
+const std::string kRockKick = Repeat("X.....x.x.......", 4);
 const std::string kBackbeat = Repeat("....x.......x...", 4);
 const std::string kFillLast = Repeat("....x.......x...", 3) + "....x...x.x.xxxx";
 const std::string kEighths = Repeat("x.o.", 16);
@@ -90,8 +90,9 @@ XmPattern Build(const Section& s) {
   b.Grid(kHat, kClosedHatIns, kDrumNote, s.ClosedHat, 38, 34, 20);
   if (!s.OpenHat.empty()) b.Grid(kHat, kOpenHatIns, kDrumNote, s.OpenHat, 36, 30, 18);
   if (s.Crash) b.Note(kCrash, 0, kDrumNote, kCrashIns);
-  if (s.SnareRoll)
-    for (int row = kRows - 16; row < kRows; ++row) b.Note(kSnare, row, kDrumNote, kSnareIns, 14 + 2 * (row - (kRows - 16)));
+  if (s.SnareRoll) {
+    for (int step = 0; step < 16; ++step) b.Note(kSnare, kRows - 16 + step, kDrumNote, kSnareIns, 14 + 2 * step);
+  }
   return b.Take();
 }
 }  // namespace

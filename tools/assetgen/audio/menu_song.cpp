@@ -26,8 +26,8 @@ struct Section {
   std::string Kick, Snare, Hat;  // drum grids over the whole pattern; empty for none
 };
 
-const std::string kBusyKick = Repeat("x.......x.x.....", 4);
-const std::string kSoftKick = Repeat("x.........x.....", 4);
+const std::string kBusyKick = Repeat("X.......x.x.....", 4);
+const std::string kSoftKick = Repeat("X.........x.....", 4);
 const std::string kBackbeat = Repeat("....x.......x...", 4);
 const std::string kEighthHats = Repeat("x.o.", 16);
 const std::string kFullArp = "0/2 1/2 2/2 3/2 4/2 3/2 2/2 1/2";

@@ -60,13 +60,7 @@ void PatternBuilder::Release(int channel, int row) {
   c.Note = XmCell::kKeyOff;
 }
 
-void PatternBuilder::Effect(int channel, int row, uint8_t effect, uint8_t param) {
-  XmCell& c = Cell(channel, row);
-  c.Effect = effect;
-  c.Param = param;
-}
-
-void PatternBuilder::Phrase(int channel, int row, int instrument, std::string_view text, int volume, int transpose) {
+void PatternBuilder::Phrase(int channel, int row, int instrument, std::string_view text, int volume) {
   size_t pos = 0;
   while (pos < text.size()) {
     if (text[pos] == ' ') {
@@ -85,17 +79,16 @@ void PatternBuilder::Phrase(int channel, int row, int instrument, std::string_vi
     if (pitch == "r")
       Release(channel, row);
     else if (pitch != "-")
-      Note(channel, row, ParsePitch(pitch) + transpose, instrument, volume);
+      Note(channel, row, ParsePitch(pitch), instrument, volume);
     row += rows;
   }
 }
 
 void PatternBuilder::Grid(int channel, int instrument, int midi, std::string_view hits, int accent, int normal,
-                          int ghost, int fromRow, int toRow) {
+                          int ghost) {
   if (hits.empty()) throw std::invalid_argument("empty drum grid");
-  if (toRow < 0) toRow = pattern_.Rows;
-  for (int row = fromRow; row < toRow; ++row) {
-    switch (hits[static_cast<size_t>(row - fromRow) % hits.size()]) {
+  for (int row = 0; row < pattern_.Rows; ++row) {
+    switch (hits[static_cast<size_t>(row) % hits.size()]) {
       case 'X':
         Note(channel, row, midi, instrument, accent);
         break;

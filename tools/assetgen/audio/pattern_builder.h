@@ -18,24 +18,18 @@ class PatternBuilder {
  public:
   PatternBuilder(int channels, int rows) : pattern_(rows, channels) {}
 
-  int Rows() const { return pattern_.Rows; }
-
   // One note by MIDI number; a volume of -1 leaves the sample's own.
   void Note(int channel, int row, int midi, int instrument, int volume = -1);
   void Release(int channel, int row);
-  void Effect(int channel, int row, uint8_t effect, uint8_t param);
 
   // A phrase from `row` on; throws std::invalid_argument if it does not fit.
-  // `transpose` shifts it by semitones.
-  void Phrase(int channel, int row, int instrument, std::string_view text, int volume = -1, int transpose = 0);
+  void Phrase(int channel, int row, int instrument, std::string_view text, int volume = -1);
 
   // A drum line: one character per row, repeated to fill the pattern:
   // 'X' accent, 'x' normal, 'o' ghost, '.' nothing. The three volumes are
   // those of X, x and o.
-  void Grid(int channel, int instrument, int midi, std::string_view hits, int accent, int normal, int ghost,
-            int fromRow = 0, int toRow = -1);
+  void Grid(int channel, int instrument, int midi, std::string_view hits, int accent, int normal, int ghost);
 
-  const XmPattern& Pattern() const { return pattern_; }
   XmPattern Take() { return std::move(pattern_); }
 
  private:

@@ -12,7 +12,8 @@ std::vector<int16_t> Shape(const std::vector<T>& wave) {
   for (T v : wave) peak = std::max(peak, std::fabs(static_cast<double>(v)));
   const double gain = peak > 0.0 ? kSamplePeak / peak : 0.0;
   std::vector<int16_t> data(wave.size());
-  for (size_t i = 0; i < wave.size(); ++i) data[i] = static_cast<int16_t>(std::lround(static_cast<double>(wave[i]) * gain));
+  for (size_t i = 0; i < wave.size(); ++i)
+    data[i] = static_cast<int16_t>(std::lround(static_cast<double>(wave[i]) * gain));
   return data;
 }
 }  // namespace

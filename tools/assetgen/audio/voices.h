@@ -3,6 +3,8 @@
 // curve over time, and shaped noise. Tones are summed from sine harmonics
 // kept under the Nyquist limit, so sweeps never alias into whistles.
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "audio/noise_source.h"
 #include "audio/signal.h"

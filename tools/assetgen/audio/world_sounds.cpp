@@ -57,7 +57,9 @@ Signal DemutationSound() {
   }
   MixInto(chime,
           Tone(1.0, Wave::Sine, [](double) { return NoteHz(103); },
-               [](double t) { return 0.12 * Strike(t, 0.25, 0.25) * (0.5 + 0.5 * std::sin(2 * std::numbers::pi * 12 * t)); }),
+               [](double t) {
+                 return 0.12 * Strike(t, 0.25, 0.25) * (0.5 + 0.5 * std::sin(2 * std::numbers::pi * 12 * t));
+               }),
           0);
   return chime;
 }

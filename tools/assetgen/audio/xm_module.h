@@ -14,7 +14,6 @@ struct XmCell {
   uint8_t Volume = 0;      // volume column: 0x10 + 0..64 sets the volume
   uint8_t Effect = 0;
   uint8_t Param = 0;
-  bool Empty() const { return !Note && !Instrument && !Volume && !Effect && !Param; }
 };
 
 struct XmPattern {

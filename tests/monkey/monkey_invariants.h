@@ -1,0 +1,13 @@
+#pragma once
+// What must hold after every frame, whatever the player did.
+#include <string>
+
+class TMainForm;
+
+// The first broken invariant as a sentence, or "" when all hold:
+// - the state byte is one of the listed states;
+// - while a game exists, it has 0 to 3 lives;
+// - data\records.dat is whole (160 bytes), its names fit their 10 places,
+//   its scores run from best to worst, and it holds what the game shows;
+// - data\settings.dat is whole (20 bytes).
+std::string BrokenInvariant(TMainForm& form);

@@ -1,0 +1,252 @@
+#include "help_pages.h"
+
+#include <functional>
+#include <string>
+
+#include "canvas.h"
+#include "hud.h"
+#include "ink.h"
+#include "lettering.h"
+#include "placed_art.h"
+#include "shapes.h"
+
+namespace {
+// A page shows 400 x 280 at 800 x 600; drawn at twice that.
+constexpr double kWidth = 800, kHeight = 560;
+constexpr Rgb kText = Rgb::Hex(0x2A1E4A);
+
+struct PageKit {
+  const FontBook& Fonts;
+  Lettering Body;   // running text
+  Lettering Small;  // captions
+  Lettering Keys;   // key caps
+  LetterStyle Plain{kText, kText};
+};
+
+void Background(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, kWidth, kHeight);
+  FillVertical(cr, Rgb::Hex(0xF4F7FF), Rgb::Hex(0xD8E2FF));
+}
+
+void Header(cairo_t* cr, const PageKit& kit, const std::string& title, int page) {
+  cairo_rectangle(cr, 0, 0, kWidth, 78);
+  FillVertical(cr, Rgb::Hex(0x6A5CFF), Rgb::Hex(0x4A2FB8));
+  cairo_rectangle(cr, 0, 76, kWidth, 6);
+  Fill(cr, Palette::Yellow);
+  const Lettering font(kit.Fonts, FontId::Title, Lettering::FitSize(kit.Fonts, FontId::Title, {title}, 620, 34));
+  font.Draw(cr, title, 28, 39 + font.CapHeight() / 2, {Palette::White, Rgb::Hex(0xDDE4FF), 3, Palette::Ink, 3});
+  const std::string number = std::to_string(page) + "/8";
+  Circle(cr, 748, 39, 27);
+  Ink(cr, Palette::Orange, 3);
+  kit.Small.DrawCentered(cr, number, 748, 39, {Palette::White, Palette::White, 2});
+}
+
+// A keyboard key with its label; arrows are drawn, other labels lettered.
+void KeyCap(cairo_t* cr, const PageKit& kit, const std::string& label, double x, double y, double w) {
+  RoundRect(cr, x, y + 4, w, 44, 9);
+  Fill(cr, Palette::Slate);
+  RoundRect(cr, x, y, w, 44, 9);
+  Ink(cr, Palette::White, 2.6, Light::Vertical);
+  const double cx = x + w / 2, cy = y + 21;
+  auto arrow = [&](double dx, double dy) {
+    // A triangle pointing along (dx, dy).
+    const double px = -dy, py = dx;
+    Polygon(cr, {{cx + dx * 11, cy + dy * 11}, {cx - dx * 8 + px * 10, cy - dy * 8 + py * 10},
+                 {cx - dx * 8 - px * 10, cy - dy * 8 - py * 10}});
+    Fill(cr, kText);
+  };
+  if (label == "<") arrow(-1, 0);
+  else if (label == ">") arrow(1, 0);
+  else if (label == "^") arrow(0, -1);
+  else if (label == "v") arrow(0, 1);
+  else kit.Keys.DrawCentered(cr, label, cx, cy, {kText, kText});
+}
+
+void Text(cairo_t* cr, const PageKit& kit, const std::string& text, double x, double y, double width) {
+  DrawParagraph(cr, kit.Body, text, x, y, width, 31, kit.Plain);
+}
+
+void Caption(cairo_t* cr, const PageKit& kit, const std::string& text, double cx, double y) {
+  kit.Small.Draw(cr, text, cx - kit.Small.Width(text) / 2, y, kit.Plain);
+}
+
+void Ground(cairo_t* cr, double y) {
+  cairo_rectangle(cr, 0, y, kWidth, kHeight - y);
+  FillVertical(cr, Rgb::Hex(0xB7A4F0), Rgb::Hex(0x9079D8));
+  cairo_move_to(cr, 0, y);
+  cairo_line_to(cr, kWidth, y);
+  Stroke(cr, Palette::Ink, 3);
+}
+
+void GoalPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "ЦЕЛЬ ИГРЫ", 1);
+  Text(cr, kit,
+       "На планете Кельваро живут мутанты: ёжики, гусеницы, рыбки и улитки. Собери их и отведи "
+       "каждого в его станцию-демутатор: там он снова станет прежним.",
+       32, 122, 736);
+  Text(cr, kit, "Уровень пройден, когда на нём не осталось ни одного мутанта.", 32, 226, 736);
+  Ground(cr, 512);
+  // The hero leads a chain of followers to a station.
+  cairo_move_to(cr, 110, 470);
+  cairo_curve_to(cr, 200, 440, 300, 500, 410, 460);
+  const double dots[2] = {2, 12};
+  cairo_set_dash(cr, dots, 2, 0);
+  Stroke(cr, Palette::Blue, 6, 0.8);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  PlaceCreature(cr, 95, 512, 1.25, CreatureKind::Snail, true, 1);
+  PlaceCreature(cr, 200, 512, 1.25, CreatureKind::Fish, true, 0);
+  PlaceCreature(cr, 305, 512, 1.25, CreatureKind::Hedgehog, true, 1);
+  PlaceHero(cr, 430, 512, 2.1, {HeroPose::Kind::Walking, 0, 1, 1});
+  PlaceStation(cr, 660, 512, 2.5, CreatureKind::Fish, 2);
+}
+
+void ControlsPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "УПРАВЛЕНИЕ", 2);
+  struct Row {
+    std::vector<std::pair<std::string, double>> Keys;
+    std::string Meaning;
+  };
+  const std::vector<Row> rows = {
+      {{{"<", 52}, {">", 52}}, "идти влево и вправо"},
+      {{{"^", 52}}, "прыжок"},
+      {{{"v", 52}}, "прервать прыжок, падать быстрее"},
+      {{{"Pause", 96}}, "пауза"},
+      {{{"Esc", 70}}, "выйти в меню"},
+      {{{"Alt", 64}, {"Enter", 92}}, "окно или весь экран"},
+      {{{"F12", 70}}, "босс-клавиша: мигом спрятать игру (её можно сменить в настройках)"},
+  };
+  double y = 100;
+  for (const Row& row : rows) {
+    double x = 32;
+    for (size_t i = 0; i < row.Keys.size(); ++i) {
+      if (i > 0) {
+        kit.Keys.DrawCentered(cr, "+", x + 10, y + 22, kit.Plain);
+        x += 22;
+      }
+      KeyCap(cr, kit, row.Keys[i].first, x, y, row.Keys[i].second);
+      x += row.Keys[i].second + 6;
+    }
+    DrawParagraph(cr, kit.Body, row.Meaning, 240, y + 31, 530, 30, kit.Plain);
+    y += 63;
+  }
+}
+
+void CreaturesPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "МУТАНТЫ И СТАНЦИИ", 3);
+  Text(cr, kit,
+       "Коснись мутанта, и он пойдёт за тобой. Собери целую цепочку и приведи каждого к станции с "
+       "его портретом: +100 очков за каждого!",
+       32, 122, 736);
+  Ground(cr, 500);
+  const CreatureKind kinds[4] = {CreatureKind::Hedgehog, CreatureKind::Caterpillar, CreatureKind::Fish,
+                                 CreatureKind::Snail};
+  for (int i = 0; i < 4; ++i) {
+    const double x = 100 + i * 200;
+    PlaceStation(cr, x + 30, 500, 2.1, kinds[i], i == 2 ? 1 : 0);
+    PlaceCreature(cr, x - 48, 500, 1.05, kinds[i]);
+  }
+}
+
+void EnemiesPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "ВРАГИ", 4);
+  Text(cr, kit, "Враги бродят по платформам и съедают мутантов (−10 очков).", 32, 120, 736);
+  Text(cr, kit, "Подойдёшь к врагу сбоку, и он тебя поймает: потеряешь жизнь и 10 очков.", 32, 184, 736);
+  Text(cr, kit, "Прыгни на врага сверху, и ему конец: +50 очков!", 32, 248, 736);
+  Ground(cr, 500);
+  PlaceEnemy(cr, 95, 500, 1.9, EnemyKind::Chomper, EnemyAction::Walk, 1);
+  PlaceEnemy(cr, 255, 500, 1.9, EnemyKind::Bouncer, EnemyAction::Walk, 2);
+  PlaceEnemy(cr, 410, 500, 1.7, EnemyKind::Beetle, EnemyAction::Walk, 0);
+  PlaceEnemy(cr, 645, 500, 1.55, EnemyKind::Croc, EnemyAction::Eat, 0);
+  // The stomp: the hero comes down on a monster's head.
+  PlaceHero(cr, 95, 362, 1.1, {HeroPose::Kind::Walking, 0, 1, 0});
+  Polygon(cr, {{150, 368}, {166, 368}, {166, 392}, {176, 392}, {158, 412}, {140, 392}, {150, 392}});
+  Ink(cr, Palette::Orange, 2.4);
+}
+
+void BonusesPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "БОНУСЫ", 5);
+  Text(cr, kit, "Собирай всё, что лежит на платформах, только осторожно с фиолетовой монетой!", 32, 120, 736);
+  struct Item {
+    std::function<void(cairo_t*)> Draw;
+    std::string Caption;
+  };
+  const FontBook& f = kit.Fonts;
+  const std::vector<Item> items = {
+      {[&](cairo_t* c) { DrawScoreCoin(c, f, ScoreCoin::Plus100); }, "+100 очков"},
+      {[&](cairo_t* c) { DrawScoreCoin(c, f, ScoreCoin::Plus50); }, "+50 очков"},
+      {[&](cairo_t* c) { DrawScoreCoin(c, f, ScoreCoin::Plus10); }, "+10 очков"},
+      {[&](cairo_t* c) { DrawScoreCoin(c, f, ScoreCoin::Minus10); }, "−10 очков"},
+      {[](cairo_t* c) { DrawCrystal(c, 1, 0); }, "+5 очков"},
+      {[](cairo_t* c) { DrawCrystal(c, 2, 1); }, "+5 очков"},
+      {[](cairo_t* c) { DrawCrystal(c, 3, 0); }, "+5 очков"},
+      {[&](cairo_t* c) { DrawLifePlus(c, f); }, "+1 жизнь"},
+  };
+  for (size_t i = 0; i < items.size(); ++i) {
+    const double cx = 110 + (i % 4) * 193, cy = 270 + (i / 4) * 165;
+    const double scale = i >= 4 && i < 7 ? 1.0 : 1.35;
+    PlaceCentred(cr, cx, cy, scale, items[i].Draw);
+    Caption(cr, kit, items[i].Caption, cx, cy + 78);
+  }
+}
+
+void ClockPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "ЧАСЫ И СНЕЖИНКА", 6);
+  PlaceCentred(cr, 120, 200, 1.7, DrawClock);
+  Text(cr, kit, "Часы останавливают время уровня на пять секунд: песок в часах замирает.", 240, 180, 520);
+  PlaceCentred(cr, 120, 410, 1.7, [](cairo_t* c) { DrawSnowflake(c, 0); });
+  Text(cr, kit, "Снежинка замораживает всех врагов на пять секунд: они не ходят и никого не ловят.", 240, 390,
+       520);
+}
+
+void LivesPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "ЖИЗНИ И ВРЕМЯ", 7);
+  for (int i = 0; i < 3; ++i) PlaceCentred(cr, 70 + i * 50, 190, 1.1, DrawLifeIcon);
+  Text(cr, kit,
+       "У тебя три жизни. Жизнь теряется, если упасть вниз, попасться врагу или не успеть до конца "
+       "времени. Мутанты, которых ты вёл при падении, пропадают (−10 очков за каждого).",
+       220, 130, 550);
+  PlaceCentred(cr, 110, 410, 1.6, [](cairo_t* c) { DrawSandclock(c, 2.0 / 6); });
+  Text(cr, kit,
+       "Песочные часы в углу показывают, сколько осталось времени. Покраснели? Поторопись! "
+       "С каждым уровнем времени всё меньше.",
+       220, 370, 550);
+}
+
+void ScoringPage(cairo_t* cr, const PageKit& kit) {
+  Header(cr, kit, "ОЧКИ", 8);
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"мутант в своей станции", "+100"}, {"враг побеждён прыжком сверху", "+50"},
+      {"монеты", "+100, +50, +10"},      {"кристалл", "+5"},
+      {"фиолетовая монета", "−10"},      {"мутанта съел враг", "−10"},
+      {"тебя поймал враг", "−10"},        {"мутант пропал при падении", "−10"},
+  };
+  double y = 128;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (i % 2 == 0) {
+      cairo_rectangle(cr, 24, y - 30, 752, 44);
+      Fill(cr, Palette::White, 0.6);
+    }
+    kit.Body.Draw(cr, rows[i].first, 44, y, kit.Plain);
+    const bool minus = rows[i].second.rfind("−", 0) == 0;
+    const LetterStyle points{minus ? Palette::Crimson : Rgb::Hex(0x1E8A3C), minus ? Palette::Crimson : Rgb::Hex(0x1E8A3C)};
+    kit.Body.Draw(cr, rows[i].second, 756 - kit.Body.Width(rows[i].second), y, points);
+    y += 44;
+  }
+  Text(cr, kit, "Очков не бывает меньше нуля. Лучшие результаты попадают в таблицу рекордов.", 32, 508, 736);
+}
+}  // namespace
+
+std::vector<Bytes> HelpPages(const FontBook& fonts) {
+  PageKit kit{fonts, Lettering(fonts, FontId::TextBold, 25), Lettering(fonts, FontId::TextBold, 22),
+              Lettering(fonts, FontId::TextBold, 20)};
+  const std::vector<std::function<void(cairo_t*, const PageKit&)>> pages = {
+      GoalPage, ControlsPage, CreaturesPage, EnemiesPage, BonusesPage, ClockPage, LivesPage, ScoringPage};
+  std::vector<Bytes> images;
+  for (const auto& page : pages) {
+    Canvas canvas(static_cast<int>(kWidth), static_cast<int>(kHeight), Canvas::Alpha::Opaque);
+    Background(canvas.Cr());
+    page(canvas.Cr(), kit);
+    images.push_back(canvas.EncodePng());
+  }
+  return images;
+}
