@@ -198,7 +198,9 @@ void TMainForm::EngineInit() {
   }
   Eng.iSpriteLocationSet(CursorSprite, Vec2f{0.5f, 0.5f});
   Eng.iSpriteShow(CursorSprite);
-  Eng.iSpritePrioritySet(CursorSprite, 1);
+  // In front of the menus and dialogs (priority 0, made before it), not
+  // behind them: a pointer that vanishes over a button is no pointer.
+  Eng.iSpritePrioritySet(CursorSprite, 0);
   MenuChangeSound = Eng.iSoundCreate("sound\\mainmenuchg.WAV", 0);
   Eng.iSpriteHide(LoadingSprite);
   if (GameState == GS::Playing || GameState == GS::Paused || GameState == GS::ConfirmLeaveGame ||

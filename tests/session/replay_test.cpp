@@ -41,7 +41,7 @@ TEST_P(RecordedGame, PlaysAsRecorded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, RecordedGame,
-                         ::testing::Values("idle_until_time_runs_out", "walk_off_the_edge", "rescue", "stomp_and_walk_on"),
+                         ::testing::Values("idle_until_time_runs_out", "walk_off_the_edge", "rescue", "stomp_and_fall"),
                          [](const auto& info) { return info.param; });
 
 TEST(ReplayText, RejectsWhatIsNotAReplay) {
