@@ -9,8 +9,11 @@ class THostTimer {
   THostTimer(uint32_t intervalMs, std::function<void()> onTimer)
       : interval_(intervalMs), onTimer_(std::move(onTimer)) {}
 
-  // Enabling (again) starts a fresh interval from now.
+  // Enabling a stopped timer starts a fresh interval from now; enabling one
+  // that already runs changes nothing (a repeated enable must not put off
+  // its firing).
   void SetEnabled(bool enabled, uint32_t nowMs) {
+    if (enabled && enabled_) return;
     enabled_ = enabled;
     due_ = nowMs + interval_;
   }

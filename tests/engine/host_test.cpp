@@ -41,6 +41,7 @@ TEST(HostTimer, FiresAfterItsIntervalAndOnlyWhileEnabled) {
   timer.Poll(1000);
   EXPECT_EQ(fired, 0);
   timer.SetEnabled(true, 1000);
+  timer.SetEnabled(true, 1050);  // already running: the interval is not restarted
   timer.Poll(1099);
   EXPECT_EQ(fired, 0);
   timer.Poll(1100);
