@@ -21,8 +21,8 @@ constexpr extended WalkOutStep = 0.06L;
 constexpr uint32_t WalkFrameMs = 120;
 constexpr float CameraRise = 0.00859375f;
 constexpr Vec3f CameraRest{0, 0, -10};
-constexpr extended TimeStep = 0.01333L;     // level time and snow freeze, per frame
-constexpr extended MessageStep = 0.013L;    // messages, clock freeze and hit flash, per frame
+constexpr extended TimeStep = 0.01333L;   // level time and snow freeze, per frame
+constexpr extended MessageStep = 0.013L;  // messages, clock freeze and hit flash, per frame
 constexpr extended MessageLength = 2.0L;
 constexpr extended ParticleScale = 5.5L / 16;
 constexpr extended UfoExhaustPull = 4.4L / 16;
@@ -50,10 +50,17 @@ void TGame::StartLevel() {
   SetLevel(GetLevel() + 1);
   const int32_t level = GetLevel();
   switch (level % 3) {
-    case 1: eng.iSpriteLocationSet(BackdropSprites[1], Vec2f{12, 0}); break;
-    case 2: eng.iSpriteLocationSet(BackdropSprites[2], Vec2f{8, 0}); break;
-    case 0: eng.iSpriteLocationSet(BackdropSprites[3], Vec2f{16, 0}); break;
-    default: break;
+    case 1:
+      eng.iSpriteLocationSet(BackdropSprites[1], Vec2f{12, 0});
+      break;
+    case 2:
+      eng.iSpriteLocationSet(BackdropSprites[2], Vec2f{8, 0});
+      break;
+    case 0:
+      eng.iSpriteLocationSet(BackdropSprites[3], Vec2f{16, 0});
+      break;
+    default:
+      break;
   }
   // The narrow levels scroll half as far.
   Hero->ScrollLimit = level % 3 == 2 ? 400 : 800;

@@ -21,8 +21,7 @@ struct TExhaustLook {
 
 // A particle system and its emitter as the UFO's exhaust and the hit burst
 // use them: additive, 0.5 s particles, emitted off screen until moved.
-void CreateParticles(Engine& eng, const TExhaustLook& look, const Vec3f& gravity, int32_t& system,
-                     int32_t& emitter) {
+void CreateParticles(Engine& eng, const TExhaustLook& look, const Vec3f& gravity, int32_t& system, int32_t& emitter) {
   system = eng.iParticleCreate(ParticlePicture, 100);
   eng.iParticleRenderModeSet(system, 1);
   eng.iParticleGravitySet(system, gravity);
@@ -53,8 +52,7 @@ void TGame::CreateResources() {
 
   UfoGravity = Vec3f{0, 3, 8};
   CreateParticles(eng, {{1, 0.5f, 0}, {1, 0, 0}, {1, 2}, {2, 4}}, UfoGravity, UfoParticles, UfoEmitter);
-  CreateParticles(eng, {{0.2f, 0.2f, 0.2f}, {1, 1, 1}, {2, 2}, {4, 4}}, Vec3f{0, 3, 8}, BurstParticles,
-                  BurstEmitter);
+  CreateParticles(eng, {{0.2f, 0.2f, 0.2f}, {1, 1, 1}, {2, 2}, {4, 4}}, Vec3f{0, 3, 8}, BurstParticles, BurstEmitter);
 
   LevelCompleteSound = eng.iSoundCreate("sound\\level_complete.wav", 0);
   GameOverSound = eng.iSoundCreate("sound\\game_over.wav", 0);
@@ -72,8 +70,8 @@ void TGame::CreateResources() {
   for (int32_t i = 1; i <= 3; ++i) {
     BackdropSprites[i] = eng.iSpriteCreate(Model, camera);
     eng.iSpriteScaleSet(BackdropSprites[i], Vec2f{51.2f, 25.6f});
-    eng.iSpriteTextureSwap(BackdropSprites[i],
-                           LoadPackTexture(eng, folder, "data\\GameBack.dat", static_cast<uint16_t>(i - 1), 1000021 + i));
+    eng.iSpriteTextureSwap(BackdropSprites[i], LoadPackTexture(eng, folder, "data\\GameBack.dat",
+                                                               static_cast<uint16_t>(i - 1), 1000021 + i));
     eng.iSpritePrioritySet(BackdropSprites[i], 2);
   }
   for (int32_t i = 1; i <= 4; ++i) {
@@ -135,10 +133,17 @@ void TGame::CreateResources() {
 void TGame::ShowPlayfield() {
   Engine& eng = Eng();
   switch (GetLevel() % 3) {
-    case 1: eng.iSpriteShow(BackdropSprites[1]); break;
-    case 2: eng.iSpriteShow(BackdropSprites[2]); break;
-    case 0: eng.iSpriteShow(BackdropSprites[3]); break;
-    default: break;  // a negative level number shows no backdrop
+    case 1:
+      eng.iSpriteShow(BackdropSprites[1]);
+      break;
+    case 2:
+      eng.iSpriteShow(BackdropSprites[2]);
+      break;
+    case 0:
+      eng.iSpriteShow(BackdropSprites[3]);
+      break;
+    default:
+      break;  // a negative level number shows no backdrop
   }
   for (const auto& platform : Platforms)
     for (int32_t block : platform->Blocks) eng.iSpriteShow(block);

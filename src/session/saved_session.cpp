@@ -2,6 +2,7 @@
 // and rebuilt from them when the new process starts.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/program_folder.h"
 #include "engine/random.h"
@@ -74,8 +75,7 @@ bool Consistent(const TSavedSession& s) {
   for (const TFreakRecord& f : s.Freaks)
     if (f.Kind < 1 || f.Kind > 4 || !Finite({f.X, f.Y})) return false;
   for (const TEnemyRecord& e : s.Enemies)
-    if (e.Kind < 1 || e.Kind > 4 || !InRange(e.PlatformIndex, s.Platforms.size()) || !Finite({e.X, e.Y}))
-      return false;
+    if (e.Kind < 1 || e.Kind > 4 || !InRange(e.PlatformIndex, s.Platforms.size()) || !Finite({e.X, e.Y})) return false;
   return true;
 }
 
@@ -126,7 +126,8 @@ bool TGame::SaveSession() {
     game.RecordRank = Form.RecordInputMenu->RecordRank;
     game.PlayerName = Form.RecordInputMenu->PlayerName;
   }
-  for (size_t i = 0; i < game.BackdropPos.size(); ++i) game.BackdropPos[i] = eng.iSpriteLocation(BackdropSprites[i + 1]);
+  for (size_t i = 0; i < game.BackdropPos.size(); ++i)
+    game.BackdropPos[i] = eng.iSpriteLocation(BackdropSprites[i + 1]);
   game.UfoCounter = UfoCounter;
   game.WalkOutCounter = WalkOutCounter;
   game.HeroShown = HeroShown;
@@ -171,7 +172,8 @@ bool TGame::SaveSession() {
   for (const auto& f : Freaks)
     freaks.push_back({static_cast<uint8_t>(f->Kind()), f->X, f->Y, f->Removed, f->IsCarried});
   std::vector<TEnemyRecord> enemies;
-  for (const auto& e : Enemies) enemies.push_back({static_cast<uint8_t>(e->Kind()), e->X, e->Y, e->Dead, e->PlatformIndex});
+  for (const auto& e : Enemies)
+    enemies.push_back({static_cast<uint8_t>(e->Kind()), e->X, e->Y, e->Dead, e->PlatformIndex});
 
   const TProgramFolder& folder = Folder();
   return folder.WriteFileAtomic(SavedSessionFiles::Game, game.Encode()) &&

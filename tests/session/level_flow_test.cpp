@@ -58,7 +58,8 @@ TEST(LevelFlow, ALevelWithNoCreatureCompletesAfterTheIntro) {
   EXPECT_FALSE(g.Eng.Printed(message)) << "the message waits for the intro";
   g.RunFrames(1);
   EXPECT_TRUE(g.Eng.Printed(message));
-  const int frames = 1 + RunWhile(g, [&] { return game.GetLevel() == 1; }, 1000);
+  const int frames = 1 + RunWhile(
+                             g, [&] { return game.GetLevel() == 1; }, 1000);
   EXPECT_EQ(frames, 155) << "154 frames of the message, then the next level";
   EXPECT_EQ(game.GetLevel(), 2);
   EXPECT_EQ(g.Form.GameState, GS::Playing);
@@ -76,7 +77,8 @@ void RunOutOfTime(TTestGame& g) {
   ASSERT_TRUE(g.Game().TimeUp);
   g.RunFrames(1);
   EXPECT_TRUE(g.Eng.Printed(Cp866("КОНЧИЛОСЬ ВРЕМЯ!")));
-  const int shown = 1 + RunWhile(g, [&] { return g.Game().TimeUp; }, 1000);
+  const int shown = 1 + RunWhile(
+                            g, [&] { return g.Game().TimeUp; }, 1000);
   EXPECT_EQ(shown, 155) << "154 frames of the message, then the outcome";
 }
 

@@ -34,8 +34,8 @@ struct TLevelLog {
   int32_t HandedOver = 0;
   int32_t Lost = 0;
   int32_t Stomped = 0;
-  int32_t Frames = 0;     // frames of play, up to the end of the level or the game
-  int32_t Score = 0;      // as the level left them
+  int32_t Frames = 0;  // frames of play, up to the end of the level or the game
+  int32_t Score = 0;   // as the level left them
   int32_t Lives = 0;
   std::vector<uint8_t> Removed;  // per creature, as last seen
   std::vector<uint8_t> Hit;      // per enemy: dying or dead
@@ -105,8 +105,8 @@ class TReplayPlayer {
     Current.Lost = Removals - Current.HandedOver;
     char line[200];
     std::snprintf(line, sizeof line, "level %d: score %d, lives %d, handed over %d, lost %d, stomped %d, frames %d\n",
-                  Current.Number, Current.Score, Current.Lives, Current.HandedOver, Current.Lost,
-                  Current.Stomped, Current.Frames);
+                  Current.Number, Current.Score, Current.Lives, Current.HandedOver, Current.Lost, Current.Stomped,
+                  Current.Frames);
     Dump << line;
     LevelOpen = false;
     Removals = 0;

@@ -1,14 +1,14 @@
 // Recorded games replayed on the headless engine and compared, level by level,
 // with their expected dumps. KELVARO_UPDATE_REPLAYS=1 rewrites the expected
 // files after an intended change in behaviour (review the diff).
+#include "replay.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include "replay.h"
 
 namespace fs = std::filesystem;
 

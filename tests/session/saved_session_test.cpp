@@ -214,7 +214,8 @@ TEST(SavedSession, EveryFieldLiesAtItsOffset) {
 
 // Copies the saved game and the restart record from one program folder to another.
 void CopySavedGame(TTestGame& from, TTestGame& to) {
-  for (const char* name : SavedFiles) ASSERT_TRUE(to.Form.Folder.WriteFileAtomic(name, *from.Form.Folder.ReadFile(name)));
+  for (const char* name : SavedFiles)
+    ASSERT_TRUE(to.Form.Folder.WriteFileAtomic(name, *from.Form.Folder.ReadFile(name)));
   ASSERT_TRUE(to.Form.Folder.WriteFileAtomic("data\\boss.dat", *from.Form.Folder.ReadFile("data\\boss.dat")));
 }
 
@@ -334,7 +335,9 @@ TEST(SavedSession, ARunningLevelCarriesAcrossARestartIntoAFreshForm) {
   b.Eng.TapKey(PauseKey);
   b.RunFrames(1);
   ASSERT_EQ(b.Form.GameState, GS::Playing);
-  EXPECT_EQ(1 + RunWhile(b, [&] { return restored.Rewinding; }, 1000), 140);
+  EXPECT_EQ(1 + RunWhile(
+                    b, [&] { return restored.Rewinding; }, 1000),
+            140);
   EXPECT_EQ(RunIntro(b), 1 + 40 + 1);
   EXPECT_EQ(b.Form.GameState, GS::Playing);
 }
@@ -392,7 +395,8 @@ TEST(SavedSession, DamagedFilesAreNotResumedAndTheGameStartsAtTheMainMenu) {
       {"level time not a number",
        [](TFiles& f) { PutExtended(f["data\\game.dat"], 104, std::numeric_limits<extended>::quiet_NaN()); }, false},
       {"negative level", [](TFiles& f) { PutI32(f["data\\game.dat"], 0, -1); }, false},
-      {"empty lists", [](TFiles& f) {
+      {"empty lists",
+       [](TFiles& f) {
          f["data\\platforms.dat"].clear();
          f["data\\freaks.dat"].clear();
          f["data\\enemies.dat"].clear();

@@ -32,5 +32,6 @@ inline int RunWhile(TTestGame& g, const std::function<bool()>& condition, int li
 }
 
 inline int RunIntro(TTestGame& g) {
-  return RunWhile(g, [&] { return g.Game().Intro; }, 1000);
+  return RunWhile(
+      g, [&] { return g.Game().Intro; }, 1000);
 }
