@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
   // for the start-up figures only.
   std::vector<double> intervals;
   for (size_t i = 1; i < frames.size(); ++i)
-    if (frames[i] - frames.front() > std::chrono::seconds(1)) intervals.push_back(Milliseconds(frames[i] - frames[i - 1]));
+    if (frames[i] - frames.front() > std::chrono::seconds(1))
+      intervals.push_back(Milliseconds(frames[i] - frames[i - 1]));
   std::sort(intervals.begin(), intervals.end());
   if (intervals.empty()) intervals.push_back(Milliseconds(frames.back() - frames.front()));
 

@@ -24,7 +24,7 @@ install(DIRECTORY ${KELVARO_DATA_DIR}/data ${KELVARO_DATA_DIR}/sound ${KELVARO_D
   PATTERN ".generated" EXCLUDE)
 install(FILES ${KELVARO_DATA_DIR}/play.url ${KELVARO_DATA_DIR}/moregames.url
   DESTINATION ${KELVARO_PROGRAM_DIR})
-install(FILES ${KELVARO_ICON} DESTINATION share/icons/hicolor/256x256/apps)
+install(FILES $<TARGET_PROPERTY:kelvaro_icon,ICON_FILE> DESTINATION share/icons/hicolor/256x256/apps)
 
 install(CODE "set(KELVARO_DESKTOP_TEMPLATE \"${CMAKE_CURRENT_LIST_DIR}/../packaging/kelvaro.desktop.in\")")
 install(CODE [[

@@ -13,8 +13,8 @@ constexpr uint32_t RgbFlag = 0x40;
 constexpr uint32_t MaxSide = 16384;
 
 uint32_t Read32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 // One channel's mask turned into a shift and a scale to 0..255.
@@ -37,9 +37,7 @@ struct Channel {
 
 }  // namespace
 
-bool LooksLikeDds(const uint8_t* data, size_t size) {
-  return size >= 4 && std::memcmp(data, "DDS ", 4) == 0;
-}
+bool LooksLikeDds(const uint8_t* data, size_t size) { return size >= 4 && std::memcmp(data, "DDS ", 4) == 0; }
 
 std::optional<RgbaImage> DecodeDds(const uint8_t* data, size_t size) {
   if (size < HeaderEnd || !LooksLikeDds(data, size) || Read32(data + 4) != 124) return std::nullopt;

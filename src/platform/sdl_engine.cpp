@@ -70,7 +70,8 @@ void SdlEngine::PumpEvents(std::vector<WindowEvent>& events) {
         quit = true;
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.windowID == video_.WindowId()) TakeWindowEvent(event.window, events, closed, activated);
+        if (event.window.windowID == video_.WindowId())
+          TakeWindowEvent(event.window, events, closed, activated);
         break;
       case SDL_KEYDOWN:
         if (escEnabled_ && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running_ = false;
@@ -154,8 +155,8 @@ void SdlEngine::iMouseReset(const Vec2f& xy) {
   input_.SetMouse(xy.x, xy.y);
   if (video_.Window() == nullptr) return;
   int x = 0, y = 0;
-  video_.PictureToWindow(input_.MouseX() * sdl_field::PictureWidth, input_.MouseY() * sdl_field::PictureHeight, x,
-                         y);
+  video_.PictureToWindow(input_.MouseX() * sdl_field::PictureWidth,
+                         input_.MouseY() * sdl_field::PictureHeight, x, y);
   SDL_WarpMouseInWindow(video_.Window(), x, y);
 }
 

@@ -88,8 +88,8 @@ class SdlEngine final : public Engine {
   void iPrintColorSet(float r, float g, float b, float a) override;
   void iPrint(std::string_view text, const Vec2f& at, const Vec2f& scale, float spacing,
               int32_t font) override;
-  void iPrintCentered(std::string_view text, const Vec2f& at, const Vec2f& scale, float spacing,
-                      int32_t font, int32_t mode) override;
+  void iPrintCentered(std::string_view text, const Vec2f& at, const Vec2f& scale, float spacing, int32_t font,
+                      int32_t mode) override;
   void iPrintsHide() override;
   // Sound
   int32_t iSoundCreate(std::string_view file, int32_t flags) override;

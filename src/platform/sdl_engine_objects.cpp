@@ -70,7 +70,9 @@ void SdlEngine::iSpriteColorSet(int32_t sprite, float r, float g, float b, float
     s->Color[3] = a;
   }
 }
-void SdlEngine::iSpritePrioritySet(int32_t sprite, int32_t priority) { sprites_.SetPriority(sprite, priority); }
+void SdlEngine::iSpritePrioritySet(int32_t sprite, int32_t priority) {
+  sprites_.SetPriority(sprite, priority);
+}
 void SdlEngine::iSpriteShow(int32_t sprite) {
   if (SdlSprite* s = sprites_.Find(sprite)) s->Shown = true;
 }
@@ -154,7 +156,8 @@ int32_t SdlEngine::iFontCreate(std::string_view file, int32_t) {
   return text_.AddFont(handle, *bytes, textures_) ? handle : 0;
 }
 void SdlEngine::iPrintColorSet(float r, float g, float b, float a) { text_.SetColor(r, g, b, a); }
-void SdlEngine::iPrint(std::string_view text, const Vec2f& at, const Vec2f& scale, float spacing, int32_t font) {
+void SdlEngine::iPrint(std::string_view text, const Vec2f& at, const Vec2f& scale, float spacing,
+                       int32_t font) {
   text_.Print(text, at, scale, spacing, font, false);
 }
 void SdlEngine::iPrintCentered(std::string_view text, const Vec2f& at, const Vec2f& scale, float spacing,

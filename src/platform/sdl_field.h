@@ -13,9 +13,11 @@ inline constexpr float ParticleScale = 5.5f / 16.0f;
 constexpr float PixelX(float fieldX) { return (fieldX + 16.0f) * PixelsPerUnit; }
 constexpr float PixelY(float fieldY) { return (12.0f - fieldY) * PixelsPerUnit; }
 
-// True when the pixel rectangle misses the picture entirely.
+// True when the pixel rectangle misses the picture entirely, or is no
+// rectangle at all (not-a-number, absurdly large): nothing to draw.
 constexpr bool OffPicture(float left, float top, float width, float height) {
-  return left + width <= 0 || top + height <= 0 || left >= PictureWidth || top >= PictureHeight;
+  return !(left + width > 0 && top + height > 0 && left < PictureWidth && top < PictureHeight &&
+           width < 1e6f && height < 1e6f);
 }
 
 }  // namespace sdl_field

@@ -51,9 +51,9 @@ struct Particle {
 class ParticleSystem {
  public:
   static constexpr int MaxCapacity = 10000;
-  static constexpr float EmitShare = 0.25f;      // particles released per unit of count
-  static constexpr float PushPerSpread = 2.5f;   // particle units a second
-  static constexpr float SizeUnit = 0.2f;        // particle units across at scale 1
+  static constexpr float EmitShare = 0.25f;       // particles released per unit of count
+  static constexpr float PushPerSpread = 2.5f;    // particle units a second
+  static constexpr float SizeUnit = 0.2f;         // particle units across at scale 1
   static constexpr float GravityToSpace = 1.25f;  // gravity's height x 1/0.8
 
   explicit ParticleSystem(int32_t capacity);

@@ -61,7 +61,8 @@ void SdlParticles::Step(float seconds) {
 
 void SdlParticles::Draw(SDL_Renderer* renderer) {
   for (const auto& [handle, system] : systems_)
-    if (system.Simulation.Shown && system.Picture && system.Picture->Ready(renderer)) DrawSystem(renderer, system);
+    if (system.Simulation.Shown && system.Picture && system.Picture->Ready(renderer))
+      DrawSystem(renderer, system);
 }
 
 void SdlParticles::DrawSystem(SDL_Renderer* renderer, const System& system) {
@@ -84,7 +85,8 @@ void SdlParticles::DrawSystem(SDL_Renderer* renderer, const System& system) {
   SDL_Texture* texture = system.Picture->Texture();
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  SDL_SetTextureBlendMode(texture, system.Simulation.RenderMode == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture,
+                          system.Simulation.RenderMode == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(quads * 4), indices_.data(),
                      static_cast<int>(quads * 6));
 }

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 constexpr std::pair<SDL_Scancode, int32_t> Pairs[] = {
     {SDL_SCANCODE_ESCAPE, 1},
     {SDL_SCANCODE_1, 2}, {SDL_SCANCODE_2, 3}, {SDL_SCANCODE_3, 4}, {SDL_SCANCODE_4, 5},
@@ -47,6 +48,7 @@ constexpr std::pair<SDL_Scancode, int32_t> Pairs[] = {
     {SDL_SCANCODE_DELETE, 211}, {SDL_SCANCODE_LGUI, 219}, {SDL_SCANCODE_RGUI, 220},
     {SDL_SCANCODE_APPLICATION, 221},
 };
+// clang-format on
 
 constexpr auto Table = [] {
   std::array<uint8_t, SDL_NUM_SCANCODES> table{};

@@ -6,9 +6,7 @@ namespace {
 
 constexpr int Channels = 32;
 
-bool OpenDevice() {
-  return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
-}
+bool OpenDevice() { return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0; }
 
 }  // namespace
 

@@ -70,11 +70,15 @@ bool SdlSprites::DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, co
 
   SDL_Texture* texture = picture->Texture();
   const Uint8 alpha = Channel(sprite.Color[3]);
-  SDL_SetTextureColorMod(texture, Channel(sprite.Color[0]), Channel(sprite.Color[1]), Channel(sprite.Color[2]));
+  SDL_SetTextureColorMod(texture, Channel(sprite.Color[0]), Channel(sprite.Color[1]),
+                         Channel(sprite.Color[2]));
   SDL_SetTextureAlphaMod(texture, alpha);
-  SDL_SetTextureBlendMode(texture, picture->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture,
+                          picture->Opaque() && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   ChooseScaling(texture, width, height);
-  const int flip = (sprite.Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  const int flip =
+      (sprite.Scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (sprite.Scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (flip == 0) return SDL_RenderCopyF(renderer, texture, nullptr, &target) == 0;
-  return SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
+  return SDL_RenderCopyExF(renderer, texture, nullptr, &target, 0, nullptr,
+                           static_cast<SDL_RendererFlip>(flip)) == 0;
 }

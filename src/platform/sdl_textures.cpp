@@ -33,13 +33,14 @@ SDL_Texture* Upload(SDL_Renderer* renderer, const Decoded& image) {
 
 void ChooseScaling(SDL_Texture* texture, float targetWidth, float targetHeight) {
   constexpr float smoothUpTo = 160.0f * 160.0f;  // pixels of the target
-  SDL_SetTextureScaleMode(texture, targetWidth * targetHeight <= smoothUpTo ? SDL_ScaleModeLinear
-                                                                             : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(
+      texture, targetWidth * targetHeight <= smoothUpTo ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 bool LooksLikePicture(const uint8_t* data, size_t size) {
-  return data != nullptr && (LooksLikeDds(data, size) ||
-                             (size >= sizeof PngSignature && std::memcmp(data, PngSignature, sizeof PngSignature) == 0));
+  return data != nullptr &&
+         (LooksLikeDds(data, size) ||
+          (size >= sizeof PngSignature && std::memcmp(data, PngSignature, sizeof PngSignature) == 0));
 }
 
 SdlPicture::~SdlPicture() {

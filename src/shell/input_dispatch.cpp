@@ -15,6 +15,8 @@ namespace GS = GameStates;
 
 namespace {
 constexpr int kShift = 1, kAlt = 2, kCtrl = 4;
+// Left and right keys of each modifier.
+constexpr int32_t kShiftKeys[] = {42, 54}, kAltKeys[] = {56, 184}, kCtrlKeys[] = {29, 157};
 
 bool IsDialogWithAnswers(uint8_t state) {
   return state == GS::ConfirmQuit || state == GS::ConfirmClearRecords || state == GS::ConfirmLeaveGame ||
@@ -53,11 +55,8 @@ void PlayingKeys(TMainForm& form) {
 }  // namespace
 
 int TMainForm::ModifierMask() {
-  int mask = 0;
-  if (Eng.iKeyDown(42) || Eng.iKeyDown(54)) mask |= kShift;
-  if (Eng.iKeyDown(56) || Eng.iKeyDown(184)) mask |= kAlt;
-  if (Eng.iKeyDown(29) || Eng.iKeyDown(157)) mask |= kCtrl;
-  return mask;
+  auto held = [&](const int32_t (&keys)[2]) { return Eng.iKeyDown(keys[0]) || Eng.iKeyDown(keys[1]); };
+  return (held(kShiftKeys) ? kShift : 0) | (held(kAltKeys) ? kAlt : 0) | (held(kCtrlKeys) ? kCtrl : 0);
 }
 
 bool TMainForm::PointerPosition(double& x, double& y) {

@@ -23,8 +23,8 @@ TEST(ParticleSpotTest, IsAnUncompressed32BitDdsOfASoftWhiteSpot) {
   EXPECT_EQ(0x20534444u, U32(*dds, 0));  // "DDS "
   EXPECT_EQ(124u, U32(*dds, 4));
   const uint32_t height = U32(*dds, 12), width = U32(*dds, 16);
-  EXPECT_EQ(0u, U32(*dds, 84));   // no FourCC: not compressed
-  EXPECT_EQ(32u, U32(*dds, 88));  // bits per pixel
+  EXPECT_EQ(0u, U32(*dds, 84));            // no FourCC: not compressed
+  EXPECT_EQ(32u, U32(*dds, 88));           // bits per pixel
   EXPECT_EQ(0xFF000000u, U32(*dds, 104));  // alpha mask
   ASSERT_EQ(128u + width * height * 4, dds->size());
   auto pixel = [&](uint32_t x, uint32_t y) { return dds->data() + 128 + 4 * (y * width + x); };

@@ -27,7 +27,8 @@ struct PictureCase {
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.File << " #" << c.First << ".." << c.Last; }
 
 std::optional<Picture> Load(const TProgramFolder& folder, const PictureCase& c, int index) {
-  auto bytes = index < 0 ? folder.ReadFile(c.File) : ReadPackImage(folder, c.File, static_cast<uint32_t>(index));
+  auto bytes =
+      index < 0 ? folder.ReadFile(c.File) : ReadPackImage(folder, c.File, static_cast<uint32_t>(index));
   if (!bytes) return std::nullopt;
   return DecodePng(*bytes);
 }
@@ -44,11 +45,10 @@ TEST_P(PictureTest, DecodesWithTheSpritesShapeAndBackground) {
     SCOPED_TRACE("image " + std::to_string(index));
     auto picture = Load(folder, c, index);
     ASSERT_TRUE(picture) << "does not decode";
-    EXPECT_EQ(picture->Width * c.AspectH, picture->Height * c.AspectW) << picture->Width << "x" << picture->Height;
+    EXPECT_EQ(picture->Width * c.AspectH, picture->Height * c.AspectW)
+        << picture->Width << "x" << picture->Height;
     switch (c.Kind) {
-      case Look::Opaque:
-        EXPECT_TRUE(picture->Opaque);
-        break;
+      case Look::Opaque: EXPECT_TRUE(picture->Opaque); break;
       case Look::Sprite:
       case Look::Scenery: {
         EXPECT_FALSE(picture->Opaque);
@@ -60,61 +60,57 @@ TEST_P(PictureTest, DecodesWithTheSpritesShapeAndBackground) {
         EXPECT_TRUE(picture->InkBox()) << "nothing visible";
         break;
       }
-      case Look::Translucent:
-        EXPECT_FALSE(picture->Opaque);
-        break;
+      case Look::Translucent: EXPECT_FALSE(picture->Opaque); break;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Packs, PictureTest,
-    testing::Values(PictureCase{"data\\Background.dat", 0, 0, 2, 1, Look::Scenery},
-                    PictureCase{"data\\Background.dat", 1, 1, 1, 1, Look::Scenery},
-                    PictureCase{"data\\Background.dat", 2, 2, 4, 3, Look::Opaque},
-                    PictureCase{"data\\MainMenu.dat", 0, 11, 5, 1, Look::Sprite},
-                    PictureCase{"data\\Forms.dat", 0, 0, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Forms.dat", 1, 1, 4, 3, Look::Sprite},
-                    PictureCase{"data\\Forms.dat", 2, 2, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Forms.dat", 3, 3, 5, 4, Look::Sprite},
-                    PictureCase{"data\\GreenLabel.dat", 0, 15, 8, 1, Look::Sprite},
-                    PictureCase{"Data\\Sandclock.dat", 0, 6, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Cosmonaut.dat", 0, 14, 1, 1, Look::Sprite},
-                    PictureCase{"data\\GameBack.dat", 0, 2, 2, 1, Look::Opaque},
-                    PictureCase{"data\\Blocks.dat", 0, 3, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Scores.dat", 0, 3, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Interface.dat", 0, 1, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Crystal1.dat", 0, 2, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Crystal2.dat", 0, 1, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Crystal3.dat", 0, 2, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Snow.dat", 0, 4, 1, 1, Look::Sprite},
-                    PictureCase{"data\\hedgehog.dat", 0, 5, 1, 1, Look::Sprite},
-                    PictureCase{"data\\caterpillar.dat", 0, 15, 1, 1, Look::Sprite},
-                    PictureCase{"data\\fish.dat", 0, 11, 1, 1, Look::Sprite},
-                    PictureCase{"data\\snail.dat", 0, 11, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Demutators.dat", 0, 11, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Enemy1.dat", 0, 19, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Enemy2.dat", 0, 14, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Enemy3.dat", 0, 13, 1, 1, Look::Sprite},
-                    PictureCase{"data\\Enemy4.dat", 0, 13, 2, 1, Look::Sprite}));
+INSTANTIATE_TEST_SUITE_P(Packs, PictureTest,
+                         testing::Values(PictureCase{"data\\Background.dat", 0, 0, 2, 1, Look::Scenery},
+                                         PictureCase{"data\\Background.dat", 1, 1, 1, 1, Look::Scenery},
+                                         PictureCase{"data\\Background.dat", 2, 2, 4, 3, Look::Opaque},
+                                         PictureCase{"data\\MainMenu.dat", 0, 11, 5, 1, Look::Sprite},
+                                         PictureCase{"data\\Forms.dat", 0, 0, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Forms.dat", 1, 1, 4, 3, Look::Sprite},
+                                         PictureCase{"data\\Forms.dat", 2, 2, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Forms.dat", 3, 3, 5, 4, Look::Sprite},
+                                         PictureCase{"data\\GreenLabel.dat", 0, 15, 8, 1, Look::Sprite},
+                                         PictureCase{"Data\\Sandclock.dat", 0, 6, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Cosmonaut.dat", 0, 14, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\GameBack.dat", 0, 2, 2, 1, Look::Opaque},
+                                         PictureCase{"data\\Blocks.dat", 0, 3, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Scores.dat", 0, 3, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Interface.dat", 0, 1, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Crystal1.dat", 0, 2, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Crystal2.dat", 0, 1, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Crystal3.dat", 0, 2, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Snow.dat", 0, 4, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\hedgehog.dat", 0, 5, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\caterpillar.dat", 0, 15, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\fish.dat", 0, 11, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\snail.dat", 0, 11, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Demutators.dat", 0, 11, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Enemy1.dat", 0, 19, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Enemy2.dat", 0, 14, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Enemy3.dat", 0, 13, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\Enemy4.dat", 0, 13, 2, 1, Look::Sprite}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SinglePictures, PictureTest,
-    testing::Values(PictureCase{"data\\loading.png", -1, -1, 4, 3, Look::Opaque},
-                    PictureCase{"data\\gameover.png", -1, -1, 9, 4, Look::Sprite},
-                    PictureCase{"data\\cursor.png", -1, -1, 1, 1, Look::Sprite},
-                    PictureCase{"data\\life_plus.png", -1, -1, 1, 1, Look::Sprite},
-                    PictureCase{"data\\clock.png", -1, -1, 1, 1, Look::Sprite},
-                    PictureCase{"data\\splash.png", -1, -1, 4, 3, Look::Translucent},
-                    PictureCase{"data\\UFO.png", -1, -1, 1, 1, Look::Sprite},
-                    PictureCase{"data\\over1.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over2.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over3.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over4.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over5.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over6.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over7.png", -1, -1, 10, 7, Look::Opaque},
-                    PictureCase{"data\\over8.png", -1, -1, 10, 7, Look::Opaque}));
+INSTANTIATE_TEST_SUITE_P(SinglePictures, PictureTest,
+                         testing::Values(PictureCase{"data\\loading.png", -1, -1, 4, 3, Look::Opaque},
+                                         PictureCase{"data\\gameover.png", -1, -1, 9, 4, Look::Sprite},
+                                         PictureCase{"data\\cursor.png", -1, -1, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\life_plus.png", -1, -1, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\clock.png", -1, -1, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\splash.png", -1, -1, 4, 3, Look::Translucent},
+                                         PictureCase{"data\\UFO.png", -1, -1, 1, 1, Look::Sprite},
+                                         PictureCase{"data\\over1.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over2.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over3.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over4.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over5.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over6.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over7.png", -1, -1, 10, 7, Look::Opaque},
+                                         PictureCase{"data\\over8.png", -1, -1, 10, 7, Look::Opaque}));
 
 // Where a figure's feet must meet the platform, as a fraction of its
 // picture's height from the top: the game places each sprite's centre from
@@ -148,20 +144,16 @@ TEST_P(StandingTest, FeetMeetThePlatform) {
 // The hero's box bottom lies 1.167 units below its centre on a 3.41-unit
 // sprite; creatures 0.633; stations 2.05 (the caterpillar's 3.05) on a 6.83
 // one; monsters by their picture offsets.
-INSTANTIATE_TEST_SUITE_P(Figures, StandingTest,
-                         testing::Values(GroundCase{"data\\Cosmonaut.dat", 0, 11, 0.842},
-                                         GroundCase{"data\\Cosmonaut.dat", 13, 14, 0.842},
-                                         GroundCase{"data\\hedgehog.dat", 0, 2, 0.686},
-                                         GroundCase{"data\\caterpillar.dat", 0, 15, 0.686},
-                                         GroundCase{"data\\fish.dat", 0, 11, 0.686},
-                                         GroundCase{"data\\snail.dat", 0, 11, 0.686},
-                                         GroundCase{"data\\Demutators.dat", 0, 2, 0.80},
-                                         GroundCase{"data\\Demutators.dat", 3, 5, 0.947},
-                                         GroundCase{"data\\Demutators.dat", 6, 11, 0.80},
-                                         GroundCase{"data\\Enemy1.dat", 0, 19, 0.515},
-                                         GroundCase{"data\\Enemy2.dat", 0, 14, 0.705},
-                                         GroundCase{"data\\Enemy3.dat", 0, 13, 0.705},
-                                         GroundCase{"data\\Enemy4.dat", 0, 13, 0.646}));
+INSTANTIATE_TEST_SUITE_P(
+    Figures, StandingTest,
+    testing::Values(
+        GroundCase{"data\\Cosmonaut.dat", 0, 11, 0.842}, GroundCase{"data\\Cosmonaut.dat", 13, 14, 0.842},
+        GroundCase{"data\\hedgehog.dat", 0, 2, 0.686}, GroundCase{"data\\caterpillar.dat", 0, 15, 0.686},
+        GroundCase{"data\\fish.dat", 0, 11, 0.686}, GroundCase{"data\\snail.dat", 0, 11, 0.686},
+        GroundCase{"data\\Demutators.dat", 0, 2, 0.80}, GroundCase{"data\\Demutators.dat", 3, 5, 0.947},
+        GroundCase{"data\\Demutators.dat", 6, 11, 0.80}, GroundCase{"data\\Enemy1.dat", 0, 19, 0.515},
+        GroundCase{"data\\Enemy2.dat", 0, 14, 0.705}, GroundCase{"data\\Enemy3.dat", 0, 13, 0.705},
+        GroundCase{"data\\Enemy4.dat", 0, 13, 0.646}));
 
 TEST(BlockTest, TopEdgeIsTheSurfaceOthersStandOn) {
   // A block is 2.56 units tall around the platform's centre, whose box is

@@ -11,7 +11,8 @@ TProgramFolder GeneratedFolder() { return TProgramFolder(KELVARO_DATA_DIR); }
 size_t PackImageCount(const TProgramFolder& folder, std::string_view pack) {
   auto bytes = folder.ReadFile(pack);
   if (!bytes || bytes->size() < 8) return 0;
-  const uint32_t first = (*bytes)[0] | (*bytes)[1] << 8 | (*bytes)[2] << 16 | static_cast<uint32_t>((*bytes)[3]) << 24;
+  const uint32_t first =
+      (*bytes)[0] | (*bytes)[1] << 8 | (*bytes)[2] << 16 | static_cast<uint32_t>((*bytes)[3]) << 24;
   return first / 8;
 }
 

@@ -18,8 +18,8 @@ size_t PackImageCount(const TProgramFolder& folder, std::string_view pack);
 
 struct Picture {
   int Width = 0, Height = 0;
-  bool Opaque = false;                // no alpha channel at all
-  std::vector<uint8_t> Alpha;         // per pixel, row by row
+  bool Opaque = false;         // no alpha channel at all
+  std::vector<uint8_t> Alpha;  // per pixel, row by row
   uint8_t AlphaAt(int x, int y) const { return Alpha[static_cast<size_t>(y) * Width + x]; }
   // The rows and columns holding clearly visible pixels (alpha above half),
   // as fractions of the picture: top, bottom (exclusive), left, right.

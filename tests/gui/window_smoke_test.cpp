@@ -68,6 +68,14 @@ bool LooksDrawn(const Screenshot& shot, std::string& why) {
   return colours.count() >= 32 && dark * 2 < pixels;
 }
 
+// How many pixels of two pictures differ clearly (ImageMagick's count).
+long PixelsDiffering(const fs::path& a, const fs::path& b) {
+  const fs::path count = a.parent_path() / "difference";
+  Shell("compare -metric AE -fuzz 10% " + Quote(a.string()) + " " + Quote(b.string()) + " null: 2>" +
+        Quote(count.string()));
+  return std::atol(ReadText(count).c_str());
+}
+
 class GameWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,31 +101,38 @@ TEST_F(GameWindow, OpensItsTitledWindowAndDrawsTheMenu) {
   ASSERT_EQ(Shell("cd " + Quote(folder.Path().string()) + " && SDL_AUDIODRIVER=dummy ./kelvaro >" +
                   Quote(File("game.out").string()) + " 2>&1 & echo $! >" + Quote(pidFile.string())),
             0);
-  ASSERT_EQ(Shell("timeout 30 xdotool search --sync --name '^Кельваро$' >" + Quote(File("window").string())), 0)
+  // Found by its process: xdotool's name search misses non-Latin titles.
+  ASSERT_EQ(Shell("timeout 30 xdotool search --sync --pid " + ReadText(pidFile) + " >" +
+                  Quote(File("window").string())),
+            0)
       << "no window appeared; the game said: " << ReadText(File("game.out"));
   std::string window = ReadText(File("window"));
   window = window.substr(0, window.find('\n'));
   ASSERT_EQ(Shell("xdotool getwindowname " + window + " >" + Quote(File("title").string())), 0);
   EXPECT_EQ(ReadText(File("title")), "Кельваро");
-  ASSERT_EQ(Shell("xdotool getwindowgeometry --shell " + window + " >" + Quote(File("geometry").string())), 0);
+  ASSERT_EQ(Shell("xdotool getwindowgeometry --shell " + window + " >" + Quote(File("geometry").string())),
+            0);
   const std::string geometry = ReadText(File("geometry"));
   EXPECT_NE(geometry.find("WIDTH=800"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("HEIGHT=600"), std::string::npos) << geometry;
 
-  // The menu comes up within moments; allow a slow machine several seconds.
+  // The loading picture shows first; the menu follows within moments (a busy
+  // machine may take several seconds).
   Screenshot shot;
   std::string why;
-  bool drawn = false;
-  for (int attempt = 0; attempt < 20 && !drawn; ++attempt) {
+  bool drawn = false, pastLoading = false;
+  for (int attempt = 0; attempt < 60 && !(drawn && pastLoading); ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     if (Shell("import -window " + window + " -depth 8 " + Quote(File("shot.ppm").string())) != 0) continue;
     shot = ReadPpm(File("shot.ppm"));
     drawn = LooksDrawn(shot, why);
+    pastLoading = PixelsDiffering(File("shot.ppm"), File("data/loading.png")) > shot.Width * shot.Height / 10;
   }
   Shell("convert " + Quote(File("shot.ppm").string()) + " " + Quote(KELVARO_GUI_SHOT) + " 2>/dev/null");
   EXPECT_EQ(shot.Width, 800);
   EXPECT_EQ(shot.Height, 600);
   EXPECT_TRUE(drawn) << "the window looks blank: " << why << " (see " << KELVARO_GUI_SHOT << ")";
+  EXPECT_TRUE(pastLoading) << "the loading picture never gave way (see " << KELVARO_GUI_SHOT << ")";
   EXPECT_TRUE(fs::exists(File("data/settings.dat")));
   EXPECT_TRUE(fs::exists(File("data/records.dat")));
 }

@@ -6,6 +6,7 @@
 
 #include "monkey/monkey_invariants.h"
 #include "online/conn_thread.h"
+#include "session/game.h"
 #include "shell/game_states.h"
 
 namespace GS = GameStates;
@@ -46,6 +47,14 @@ bool TMonkeyRun::WaitForScoreThread() {
   return true;
 }
 
+// A random hand almost never stomps an enemy or hands a creature over, so
+// its games would never reach the name entry and what follows it. Now and
+// then it is granted the points one of those would have earned.
+void TMonkeyRun::GrantPoints(TMonkeyProcess& p) {
+  if (p.Form.GameState != GS::Playing || !p.Form.Game || p.Form.Game->Stopped || rng_.Random(2000) != 0) return;
+  p.Form.Game->SetScore(p.Form.Game->GetScore() + (rng_.Random(2) ? 50 : 100));
+}
+
 std::string TMonkeyRun::Failure(const std::string& what) const {
   return "seed " + std::to_string(seed_) + ", frame " + std::to_string(stats_.Frames) + ", run " +
          std::to_string(stats_.Starts) + ", state " +
@@ -59,8 +68,10 @@ std::string TMonkeyRun::Run(int64_t frames) {
     for (int64_t i = 0; i < frames; ++i) {
       TMonkeyProcess& p = *process_;
       if (p.Form.EngineStartFailed) return Failure("the engine did not start");
-      hand_.Act(p.Eng);
+      hand_.Act(p.Eng, TMonkeyView{p.Form.GameState, !p.Host.EngineStarted() ||
+                                                         p.Eng.GetWindowState() == WindowState::Minimised});
       if (!WaitForScoreThread()) return Failure("the score thread never ended");
+      GrantPoints(p);
       const uint8_t before = p.Form.GameState;
       p.Eng.AdvanceClock(13);
       p.Host.RunOnce();
@@ -70,7 +81,7 @@ std::string TMonkeyRun::Run(int64_t frames) {
       ++stats_.FramesInState[state];
       if (before == GS::MainMenu && (state == GS::Playing || state == GS::LevelStart)) ++stats_.Games;
       stats_.MaxLiveSprites = std::max<int64_t>(stats_.MaxLiveSprites, static_cast<int64_t>(p.Eng.LiveSprites()));
-      if (std::string broken = BrokenInvariant(p.Form); !broken.empty()) return Failure(broken);
+      if (std::string broken = BrokenInvariant(p.Form, p.Host.EngineStarted()); !broken.empty()) return Failure(broken);
       if (p.Form.Closed()) {
         ++(p.Form.RelaunchRequested ? stats_.Relaunches : stats_.Quits);
         StartProcess();

@@ -36,6 +36,7 @@ class TMonkeyRun {
 
  private:
   void StartProcess();
+  void GrantPoints(TMonkeyProcess& p);
   bool WaitForScoreThread();
   std::string Failure(const std::string& what) const;
 

@@ -42,8 +42,8 @@ TEST(DdsDecoder, HonoursAWiderPitchAndOtherMasks) {
   Set32(bytes, 96, 0x0000FF00);
   Set32(bytes, 100, 0x00FF0000);
   bytes.resize(128);
-  const uint8_t rows[] = {200, 100, 50, 255, 1, 2, 3, 4, 9, 9, 9, 9,  // row 0 + padding
-                          5, 6, 7, 8, 11, 12, 13, 14};
+  const uint8_t rows[] = {200, 100, 50, 255, 1,  2,  3,  4, 9, 9, 9, 9,  // row 0 + padding
+                          5,   6,   7,  8,   11, 12, 13, 14};
   bytes.insert(bytes.end(), std::begin(rows), std::end(rows));
   auto image = DecodeDds(bytes.data(), bytes.size());
   ASSERT_TRUE(image);
@@ -59,11 +59,16 @@ TEST(DdsDecoder, RefusesWhatItCannotReadWhole) {
     uint32_t Value;
   };
   const Damage cases[] = {
-      {"bad magic", 0, 0x20534444 + 1},  {"header size", 4, 100},
-      {"compressed", 80, 0x4},           {"24-bit", 88, 24},
-      {"zero width", 16, 0},             {"zero height", 12, 0},
-      {"huge width", 16, 100000},        {"huge height", 12, 0x7FFFFFFF},
-      {"taller than the data", 12, 5},   {"pixel format size", 76, 0},
+      {"bad magic", 0, 0x20534444 + 1},
+      {"header size", 4, 100},
+      {"compressed", 80, 0x4},
+      {"24-bit", 88, 24},
+      {"zero width", 16, 0},
+      {"zero height", 12, 0},
+      {"huge width", 16, 100000},
+      {"huge height", 12, 0x7FFFFFFF},
+      {"taller than the data", 12, 5},
+      {"pixel format size", 76, 0},
   };
   for (const Damage& d : cases) {
     auto bytes = good;

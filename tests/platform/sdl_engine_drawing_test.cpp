@@ -1,4 +1,5 @@
 // What the SDL engine draws, read back from its picture.
+#include <cmath>
 #include <cstdlib>
 
 #include "sdl_engine_fixture.h"
@@ -11,15 +12,15 @@ constexpr Rgba Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255},
   if (std::abs(actual.R - expected.R) <= tolerance && std::abs(actual.G - expected.G) <= tolerance &&
       std::abs(actual.B - expected.B) <= tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << +actual.R << ", " << +actual.G << ", " << +actual.B
-                                       << "), wanted (" << +expected.R << ", " << +expected.G << ", "
-                                       << +expected.B << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << +actual.R << ", " << +actual.G << ", " << +actual.B << "), wanted (" << +expected.R
+         << ", " << +expected.G << ", " << +expected.B << ")";
 }
 
 TEST_F(SdlEngineTest, SpritesDrawBackToFrontByPriorityThenCreation) {
   // At scale 1 a sprite is 40 pixels square: (0, 0) covers 380..420 x 280..320.
   SpriteOf(Solid(Red), {0, 0}, {1, 1}, 0);
-  SpriteOf(Solid(Blue), {0, 0}, {2, 2}, 1);  // made later, but further back
+  SpriteOf(Solid(Blue), {0, 0}, {2, 2}, 1);         // made later, but further back
   SpriteOf(Solid(Green), {0, 0}, {0.5f, 0.5f}, 0);  // same priority, made later: on top
   const int32_t hidden = SpriteOf(Solid(White), {0, 0}, {3, 3}, 0);
   engine->iSpriteHide(hidden);
@@ -33,6 +34,19 @@ TEST_F(SdlEngineTest, SpritesDrawBackToFrontByPriorityThenCreation) {
   engine->Present();
   EXPECT_TRUE(Near(Pixel(5, 5), White));
   EXPECT_TRUE(Near(Pixel(5, 595), {0, 0, 0, 255}));
+}
+
+TEST_F(SdlEngineTest, AbsurdPlacesAndSizesDrawNothing) {
+  const int32_t red = Solid(Red);
+  const float nan = std::nanf("");
+  SpriteOf(red, {nan, 0}, {1, 1});
+  SpriteOf(red, {0, 0}, {1e30f, 1e30f});
+  SpriteOf(red, {0, 0}, {nan, 1});
+  SpriteOf(red, {1e30f, -1e30f}, {1, 1});
+  const int32_t faded = SpriteOf(red, {0, 0}, {1, 1});
+  engine->iSpriteColorSet(faded, 1, 1, 1, nan);
+  engine->Present();
+  EXPECT_TRUE(Near(Pixel(400, 300), {0, 0, 0, 255}));
 }
 
 TEST_F(SdlEngineTest, AlphaBlendsEvenForOpaquePictures) {

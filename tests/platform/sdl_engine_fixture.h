@@ -1,7 +1,8 @@
 #pragma once
 // An SdlEngine started on SDL's offscreen driver (with its usual software
-// renderer, whose last picture stays readable) in a scratch program folder, and a way to read back what it showed. Sound
-// takes whatever device there is, or falls back to the dummy driver.
+// renderer, whose last picture stays readable) in a scratch program folder,
+// and a way to read back what it showed. Sound takes whatever device there
+// is, or falls back to the dummy driver.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -8,8 +8,8 @@ namespace {
 TWidFont Font() {
   TWidFont font;
   font.LineHeight = 20;
-  font.Glyphs['A'] = {30, 40, 10, 2, 12};     // x, y, width, bearing, advance
-  font.Glyphs[0xE0] = {50, 60, 5, -1, 7};     // a CP866 letter above 127
+  font.Glyphs['A'] = {30, 40, 10, 2, 12};  // x, y, width, bearing, advance
+  font.Glyphs[0xE0] = {50, 60, 5, -1, 7};  // a CP866 letter above 127
   font.Glyphs[' '] = {0, 0, 0, 0, 6};
   return font;
 }

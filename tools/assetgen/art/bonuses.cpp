@@ -226,7 +226,8 @@ std::vector<Bytes> CrystalPack(int kind) {
 
 std::vector<Bytes> SnowPack() {
   std::vector<Bytes> images;
-  for (int f = 0; f < 5; ++f) images.push_back(Picture(kBonusPixels, [&](cairo_t* cr) { DrawSnowflake(cr, f); }));
+  for (int f = 0; f < 5; ++f)
+    images.push_back(Picture(kBonusPixels, [&](cairo_t* cr) { DrawSnowflake(cr, f); }));
   return images;
 }
 

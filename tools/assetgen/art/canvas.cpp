@@ -2,13 +2,11 @@
 
 #include <stdexcept>
 
-Canvas::Canvas(int width, int height, Alpha alpha)
-    : Canvas(width, height, width, height, alpha) {}
+Canvas::Canvas(int width, int height, Alpha alpha) : Canvas(width, height, width, height, alpha) {}
 
-Canvas::Canvas(int width, int height, double designWidth, double designHeight, Alpha alpha)
-    : Width_(width), Height_(height) {
-  Surface_ = cairo_image_surface_create(
-      alpha == Alpha::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height);
+Canvas::Canvas(int width, int height, double designWidth, double designHeight, Alpha alpha) {
+  Surface_ = cairo_image_surface_create(alpha == Alpha::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                        width, height);
   Cr_ = cairo_create(Surface_);
   if (cairo_status(Cr_) != CAIRO_STATUS_SUCCESS) {
     cairo_destroy(Cr_);

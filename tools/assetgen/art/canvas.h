@@ -14,21 +14,16 @@ class Canvas {
 
   Canvas(int width, int height, Alpha alpha = Alpha::Transparent);
   // The design space: (0, 0)..(designWidth, designHeight) covers the picture.
-  Canvas(int width, int height, double designWidth, double designHeight,
-         Alpha alpha = Alpha::Transparent);
+  Canvas(int width, int height, double designWidth, double designHeight, Alpha alpha = Alpha::Transparent);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
   cairo_t* Cr() const { return Cr_; }
-  cairo_surface_t* Surface() const { return Surface_; }
-  int Width() const { return Width_; }
-  int Height() const { return Height_; }
 
   std::vector<uint8_t> EncodePng() const;
 
  private:
-  int Width_, Height_;
   cairo_surface_t* Surface_;
   cairo_t* Cr_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 // Colours of the game's palette and the few operations the drawing needs.
-#include <algorithm>
 #include <cstdint>
 
 struct Rgb {
@@ -19,7 +18,7 @@ struct Rgb {
 
 // The house palette: every family draws from it so the art stays one style.
 namespace Palette {
-inline constexpr Rgb Ink = Rgb::Hex(0x2A1E4A);        // outlines
+inline constexpr Rgb Ink = Rgb::Hex(0x2A1E4A);  // outlines
 inline constexpr Rgb White = Rgb::Hex(0xFFFFFF);
 inline constexpr Rgb Suit = Rgb::Hex(0xF2F4FF);
 inline constexpr Rgb Orange = Rgb::Hex(0xFF8A1F);
@@ -29,8 +28,6 @@ inline constexpr Rgb Red = Rgb::Hex(0xF0383B);
 inline constexpr Rgb Crimson = Rgb::Hex(0xC81D3A);
 inline constexpr Rgb Pink = Rgb::Hex(0xFF7AB8);
 inline constexpr Rgb Magenta = Rgb::Hex(0xD94CD8);
-inline constexpr Rgb Purple = Rgb::Hex(0x8A4FE0);
-inline constexpr Rgb Violet = Rgb::Hex(0x5B2C9E);
 inline constexpr Rgb Blue = Rgb::Hex(0x3A8DFF);
 inline constexpr Rgb Sky = Rgb::Hex(0x7FD4FF);
 inline constexpr Rgb Cyan = Rgb::Hex(0x3FE3F0);
@@ -38,7 +35,6 @@ inline constexpr Rgb Teal = Rgb::Hex(0x1FB5A8);
 inline constexpr Rgb Green = Rgb::Hex(0x57D13B);
 inline constexpr Rgb Lime = Rgb::Hex(0xB6F03A);
 inline constexpr Rgb Olive = Rgb::Hex(0x5E7F2A);
-inline constexpr Rgb Brown = Rgb::Hex(0x9A5A2E);
 inline constexpr Rgb Tan = Rgb::Hex(0xF0B36A);
 inline constexpr Rgb Steel = Rgb::Hex(0x9AA7C7);
 inline constexpr Rgb Slate = Rgb::Hex(0x4A5578);
@@ -49,5 +45,3 @@ inline constexpr Rgb CaterpillarKind = Rgb::Hex(0x62D93A);
 inline constexpr Rgb FishKind = Rgb::Hex(0x39A7FF);
 inline constexpr Rgb SnailKind = Rgb::Hex(0xFF6FB5);
 }  // namespace Palette
-
-inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }

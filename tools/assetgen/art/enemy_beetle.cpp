@@ -86,11 +86,13 @@ void Walk(cairo_t* cr, int frame) {
   SoftShadow(cr, 50, kGround, 22, 2);
   // Alternating tripods: the far legs step against the near ones.
   const double stepA = 4 * std::sin(phase), stepB = -stepA;
-  for (int i = 0; i < 3; ++i) Leg(cr, {cx - 8 + i * 8, cy}, cx - 20 + i * 18 + (i % 2 ? stepA : stepB), kGround, true);
+  for (int i = 0; i < 3; ++i)
+    Leg(cr, {cx - 8 + i * 8, cy}, cx - 20 + i * 18 + (i % 2 ? stepA : stepB), kGround, true);
   Ellipse(cr, cx, cy + 1, 19, 4);
   Ink(cr, kBelly, kOutline, Light::Flat);
   Shell(cr, cx, cy, 20, 15);
-  for (int i = 0; i < 3; ++i) Leg(cr, {cx - 10 + i * 9, cy + 2}, cx - 24 + i * 22 + (i % 2 ? stepB : stepA), kGround, false);
+  for (int i = 0; i < 3; ++i)
+    Leg(cr, {cx - 10 + i * 9, cy + 2}, cx - 24 + i * 22 + (i % 2 ? stepB : stepA), kGround, false);
   const double hx = 69, hy = 60 + 0.8 * std::sin(phase);
   Pincers(cr, hx + 5, hy + 3, 0.4 + 0.3 * std::sin(phase), 1);
   Circle(cr, hx, hy, 8.5);
@@ -113,7 +115,8 @@ void Eat(cairo_t* cr, int frame) {
   const double cx = 50, cy = 57;
   SoftShadow(cr, 50, kGround, 24, 2);
   for (int side : {-1, 1})
-    for (int i = 0; i < 3; ++i) Leg(cr, {cx + side * (6 + i * 3), cy}, cx + side * (16 + i * 6), kGround, i == 1);
+    for (int i = 0; i < 3; ++i)
+      Leg(cr, {cx + side * (6 + i * 3), cy}, cx + side * (16 + i * 6), kGround, i == 1);
   Shell(cr, cx, cy, 22, 16);
   Circle(cr, cx, cy + 1, 8.5);
   Ink(cr, kBelly.Lighter(0.15));

@@ -33,7 +33,9 @@ void Walk(cairo_t* cr, int frame) {
   const Pt farFoot = Swing(farHip, kGround - 6 - farHip.y, -22 * std::sin(phase));
   Limb(cr, farHip, farFoot, 7, kSkin.Darker(0.3));
   ClawFoot(cr, farFoot.x, kGround, 11, kSkin.Darker(0.3));
-  Polygon(cr, {{cx - 14, cy + 2}, {cx - 29, cy - 6 + bob}, {cx - 25, cy - 1}, {cx - 31, cy + 2}, {cx - 14, cy + 8}});
+  Polygon(
+      cr,
+      {{cx - 14, cy + 2}, {cx - 29, cy - 6 + bob}, {cx - 25, cy - 1}, {cx - 31, cy + 2}, {cx - 14, cy + 8}});
   Ink(cr, kSkin.Darker(0.1));
   // Back spines.
   for (int i = 0; i < 4; ++i) {

@@ -5,8 +5,7 @@
 
 namespace {
 // The Debian packages' font files; CMake finds them and hands the paths over.
-constexpr std::array<const char*, 3> kFiles = {KELVARO_FONT_TITLE, KELVARO_FONT_TEXT,
-                                               KELVARO_FONT_TEXT_BOLD};
+constexpr std::array<const char*, 3> kFiles = {KELVARO_FONT_TITLE, KELVARO_FONT_TEXT, KELVARO_FONT_TEXT_BOLD};
 }  // namespace
 
 FontBook::FontBook() {

@@ -27,7 +27,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double radius, d
   cairo_pattern_destroy(p);
   Stroke(cr, Palette::Ink, border * 0.18);
   // A light rim on the border's upper edge.
-  RoundRect(cr, x + border * 0.2, y + border * 0.2, w - border * 0.4, h - border * 0.4, radius - border * 0.2);
+  RoundRect(cr, x + border * 0.2, y + border * 0.2, w - border * 0.4, h - border * 0.4,
+            radius - border * 0.2);
   Stroke(cr, Palette::White, border * 0.08, 0.45);
   const double ix = x + border, iy = y + border, iw = w - 2 * border, ih = h - 2 * border;
   RoundRect(cr, ix, iy, iw, ih, radius - border * 0.6);
@@ -43,8 +44,8 @@ void Panel(cairo_t* cr, double x, double y, double w, double h, double radius, d
 }
 
 // The title plate on top of a panel.
-void TitlePlate(cairo_t* cr, const FontBook& fonts, const std::string& title, double cx, double cy, double width,
-                double height) {
+void TitlePlate(cairo_t* cr, const FontBook& fonts, const std::string& title, double cx, double cy,
+                double width, double height) {
   RoundRect(cr, cx - width / 2, cy - height / 2, width, height, height / 2);
   Ink(cr, Palette::Orange, height * 0.08, Light::Vertical);
   RoundRect(cr, cx - width / 2 + height * 0.12, cy - height / 2 + height * 0.1, width - height * 0.24,
@@ -52,7 +53,8 @@ void TitlePlate(cairo_t* cr, const FontBook& fonts, const std::string& title, do
   Fill(cr, Palette::White, 0.3);
   const Lettering font(fonts, FontId::Title,
                        Lettering::FitSize(fonts, FontId::Title, {title}, width - height, height * 0.5));
-  font.DrawCentered(cr, title, cx, cy, {Palette::White, Rgb::Hex(0xFFF0C0), height * 0.06, Palette::Ink, height * 0.04});
+  font.DrawCentered(cr, title, cx, cy,
+                    {Palette::White, Rgb::Hex(0xFFF0C0), height * 0.06, Palette::Ink, height * 0.04});
 }
 
 // A square form: 25.6 units at scale 16 (options, records), 19.2 at scale 12
@@ -67,15 +69,16 @@ Bytes SquareForm(const FontBook& fonts, const std::string& title) {
 }
 
 // The help frame: 25.6 x 19.2 units; the page sits at (0, -1), 16 x 11.2, and
-// the three buttons print at y -7.
-Bytes HelpForm(const FontBook& fonts) {
+// the three buttons print at y -7. The frame keeps below the title banner
+// (y 7.1 and up), which stays on screen above it; the pages carry their own
+// headings.
+Bytes HelpForm() {
   Canvas canvas(1280, 960);
   cairo_t* cr = canvas.Cr();
-  Panel(cr, 110, 80, 1060, 850, 80, 40);
+  Panel(cr, 150, 150, 980, 780, 70, 36);
   // A darker well around the page.
-  RoundRect(cr, 222, 232, 836, 596, 26);
+  RoundRect(cr, 224, 234, 832, 584, 24);
   Ink(cr, Rgb::Hex(0xB9C6F0), 6, Light::Vertical);
-  TitlePlate(cr, fonts, "ПОМОЩЬ", 640, 110, 520, 130);
   return canvas.EncodePng();
 }
 
@@ -89,5 +92,5 @@ Bytes DialogForm() {
 }  // namespace
 
 std::vector<Bytes> FormsPack(const FontBook& fonts) {
-  return {SquareForm(fonts, "НАСТРОЙКИ"), HelpForm(fonts), SquareForm(fonts, "РЕКОРДЫ"), DialogForm()};
+  return {SquareForm(fonts, "НАСТРОЙКИ"), HelpForm(), SquareForm(fonts, "РЕКОРДЫ"), DialogForm()};
 }

@@ -1,7 +1,6 @@
-#include "art/art.h"
-
 #include <string>
 
+#include "art/art.h"
 #include "blocks.h"
 #include "bonuses.h"
 #include "creatures.h"
@@ -23,7 +22,9 @@
 #include "wid_font_builder.h"
 
 namespace {
-void Pack(const std::filesystem::path& file, const std::vector<Bytes>& images) { WriteFile(file, EncodePack(images)); }
+void Pack(const std::filesystem::path& file, const std::vector<Bytes>& images) {
+  WriteFile(file, EncodePack(images));
+}
 
 void WriteScreens(const std::filesystem::path& data, const FontBook& fonts) {
   Pack(data / "Background.dat", BackgroundPack());
@@ -31,7 +32,8 @@ void WriteScreens(const std::filesystem::path& data, const FontBook& fonts) {
   Pack(data / "GreenLabel.dat", TitleBannerPack(fonts));
   Pack(data / "Forms.dat", FormsPack(fonts));
   const std::vector<Bytes> pages = HelpPages(fonts);
-  for (size_t i = 0; i < pages.size(); ++i) WriteFile(data / ("over" + std::to_string(i + 1) + ".png"), pages[i]);
+  for (size_t i = 0; i < pages.size(); ++i)
+    WriteFile(data / ("over" + std::to_string(i + 1) + ".png"), pages[i]);
   WriteFile(data / "loading.png", LoadingPicture(fonts));
   WriteFile(data / "gameover.png", GameOverPicture(fonts));
   WriteFile(data / "cursor.png", CursorPicture());
@@ -74,7 +76,8 @@ void WriteFonts(const std::filesystem::path& data, const FontBook& fonts) {
   // screen's counter. An average capital is about 1.1 of a line's 1.6 units.
   WriteFile(data / "_font" / "a_SignboardTitul.wid",
             TWidFont::Encode(BuildWidFont(fonts, {FontId::Title, 64, 3, 0.69})));
-  WriteFile(data / "_fontl" / "Arial.wid", TWidFont::Encode(BuildWidFont(fonts, {FontId::Text, 48, 2, 0.69})));
+  WriteFile(data / "_fontl" / "Arial.wid",
+            TWidFont::Encode(BuildWidFont(fonts, {FontId::Text, 48, 2, 0.69})));
 }
 }  // namespace
 

@@ -33,8 +33,10 @@ void Header(cairo_t* cr, const PageKit& kit, const std::string& title, int page)
   FillVertical(cr, Rgb::Hex(0x6A5CFF), Rgb::Hex(0x4A2FB8));
   cairo_rectangle(cr, 0, 76, kWidth, 6);
   Fill(cr, Palette::Yellow);
-  const Lettering font(kit.Fonts, FontId::Title, Lettering::FitSize(kit.Fonts, FontId::Title, {title}, 620, 34));
-  font.Draw(cr, title, 28, 39 + font.CapHeight() / 2, {Palette::White, Rgb::Hex(0xDDE4FF), 3, Palette::Ink, 3});
+  const Lettering font(kit.Fonts, FontId::Title,
+                       Lettering::FitSize(kit.Fonts, FontId::Title, {title}, 620, 34));
+  font.Draw(cr, title, 28, 39 + font.CapHeight() / 2,
+            {Palette::White, Rgb::Hex(0xDDE4FF), 3, Palette::Ink, 3});
   const std::string number = std::to_string(page) + "/8";
   Circle(cr, 748, 39, 27);
   Ink(cr, Palette::Orange, 3);
@@ -51,19 +53,26 @@ void KeyCap(cairo_t* cr, const PageKit& kit, const std::string& label, double x,
   auto arrow = [&](double dx, double dy) {
     // A triangle pointing along (dx, dy).
     const double px = -dy, py = dx;
-    Polygon(cr, {{cx + dx * 11, cy + dy * 11}, {cx - dx * 8 + px * 10, cy - dy * 8 + py * 10},
+    Polygon(cr, {{cx + dx * 11, cy + dy * 11},
+                 {cx - dx * 8 + px * 10, cy - dy * 8 + py * 10},
                  {cx - dx * 8 - px * 10, cy - dy * 8 - py * 10}});
     Fill(cr, kText);
   };
-  if (label == "<") arrow(-1, 0);
-  else if (label == ">") arrow(1, 0);
-  else if (label == "^") arrow(0, -1);
-  else if (label == "v") arrow(0, 1);
-  else kit.Keys.DrawCentered(cr, label, cx, cy, {kText, kText});
+  if (label == "<")
+    arrow(-1, 0);
+  else if (label == ">")
+    arrow(1, 0);
+  else if (label == "^")
+    arrow(0, -1);
+  else if (label == "v")
+    arrow(0, 1);
+  else
+    kit.Keys.DrawCentered(cr, label, cx, cy, {kText, kText});
 }
 
-void Text(cairo_t* cr, const PageKit& kit, const std::string& text, double x, double y, double width) {
-  DrawParagraph(cr, kit.Body, text, x, y, width, 31, kit.Plain);
+// A paragraph from baseline y; returns where the next one may start.
+double Text(cairo_t* cr, const PageKit& kit, const std::string& text, double x, double y, double width) {
+  return DrawParagraph(cr, kit.Body, text, x, y, width, 33, kit.Plain) + 10;
 }
 
 void Caption(cairo_t* cr, const PageKit& kit, const std::string& text, double cx, double y) {
@@ -80,11 +89,12 @@ void Ground(cairo_t* cr, double y) {
 
 void GoalPage(cairo_t* cr, const PageKit& kit) {
   Header(cr, kit, "ЦЕЛЬ ИГРЫ", 1);
-  Text(cr, kit,
-       "На планете Кельваро живут мутанты: ёжики, гусеницы, рыбки и улитки. Собери их и отведи "
-       "каждого в его станцию-демутатор: там он снова станет прежним.",
-       32, 122, 736);
-  Text(cr, kit, "Уровень пройден, когда на нём не осталось ни одного мутанта.", 32, 226, 736);
+  const double next =
+      Text(cr, kit,
+           "На планете Кельваро живут мутанты: ёжики, гусеницы, рыбки и улитки. Собери их и отведи "
+           "каждого в его станцию-демутатор: там он снова станет прежним.",
+           32, 122, 736);
+  Text(cr, kit, "Уровень пройден, когда на нём не осталось ни одного мутанта.", 32, next, 736);
   Ground(cr, 512);
   // The hero leads a chain of followers to a station.
   cairo_move_to(cr, 110, 470);
@@ -149,9 +159,9 @@ void CreaturesPage(cairo_t* cr, const PageKit& kit) {
 
 void EnemiesPage(cairo_t* cr, const PageKit& kit) {
   Header(cr, kit, "ВРАГИ", 4);
-  Text(cr, kit, "Враги бродят по платформам и съедают мутантов (−10 очков).", 32, 120, 736);
-  Text(cr, kit, "Подойдёшь к врагу сбоку, и он тебя поймает: потеряешь жизнь и 10 очков.", 32, 184, 736);
-  Text(cr, kit, "Прыгни на врага сверху, и ему конец: +50 очков!", 32, 248, 736);
+  double y = Text(cr, kit, "Враги бродят по платформам и съедают мутантов (−10 очков).", 32, 120, 736);
+  y = Text(cr, kit, "Подойдёшь к врагу сбоку, и он тебя поймает: потеряешь жизнь и 10 очков.", 32, y, 736);
+  Text(cr, kit, "Прыгни на врага сверху, и ему конец: +50 очков!", 32, y, 736);
   Ground(cr, 500);
   PlaceEnemy(cr, 95, 500, 1.9, EnemyKind::Chomper, EnemyAction::Walk, 1);
   PlaceEnemy(cr, 255, 500, 1.9, EnemyKind::Bouncer, EnemyAction::Walk, 2);
@@ -216,8 +226,8 @@ void ScoringPage(cairo_t* cr, const PageKit& kit) {
   Header(cr, kit, "ОЧКИ", 8);
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"мутант в своей станции", "+100"}, {"враг побеждён прыжком сверху", "+50"},
-      {"монеты", "+100, +50, +10"},      {"кристалл", "+5"},
-      {"фиолетовая монета", "−10"},      {"мутанта съел враг", "−10"},
+      {"монеты", "+100, +50, +10"},       {"кристалл", "+5"},
+      {"фиолетовая монета", "−10"},       {"мутанта съел враг", "−10"},
       {"тебя поймал враг", "−10"},        {"мутант пропал при падении", "−10"},
   };
   double y = 128;
@@ -228,7 +238,8 @@ void ScoringPage(cairo_t* cr, const PageKit& kit) {
     }
     kit.Body.Draw(cr, rows[i].first, 44, y, kit.Plain);
     const bool minus = rows[i].second.rfind("−", 0) == 0;
-    const LetterStyle points{minus ? Palette::Crimson : Rgb::Hex(0x1E8A3C), minus ? Palette::Crimson : Rgb::Hex(0x1E8A3C)};
+    const LetterStyle points{minus ? Palette::Crimson : Rgb::Hex(0x1E8A3C),
+                             minus ? Palette::Crimson : Rgb::Hex(0x1E8A3C)};
     kit.Body.Draw(cr, rows[i].second, 756 - kit.Body.Width(rows[i].second), y, points);
     y += 44;
   }
@@ -237,7 +248,7 @@ void ScoringPage(cairo_t* cr, const PageKit& kit) {
 }  // namespace
 
 std::vector<Bytes> HelpPages(const FontBook& fonts) {
-  PageKit kit{fonts, Lettering(fonts, FontId::TextBold, 25), Lettering(fonts, FontId::TextBold, 22),
+  PageKit kit{fonts, Lettering(fonts, FontId::TextBold, 27), Lettering(fonts, FontId::TextBold, 23),
               Lettering(fonts, FontId::TextBold, 20)};
   const std::vector<std::function<void(cairo_t*, const PageKit&)>> pages = {
       GoalPage, ControlsPage, CreaturesPage, EnemiesPage, BonusesPage, ClockPage, LivesPage, ScoringPage};

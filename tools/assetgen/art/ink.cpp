@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-void SetSource(cairo_t* cr, const Rgb& c, double alpha) {
-  cairo_set_source_rgba(cr, c.R, c.G, c.B, alpha);
-}
+void SetSource(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.R, c.G, c.B, alpha); }
 
 namespace {
 void AddStop(cairo_pattern_t* p, double at, const Rgb& c, double alpha = 1.0) {

@@ -32,11 +32,11 @@ struct InkBox {
 InkBox GlyphInk(GlyphRef g, double size, double stretch);
 
 struct LetterStyle {
-  Rgb Top = Palette::White;       // fill at the cap line
-  Rgb Bottom = Palette::White;    // fill at the baseline
-  double Outline = 0;             // outline width outside the letters (0: none)
+  Rgb Top = Palette::White;     // fill at the cap line
+  Rgb Bottom = Palette::White;  // fill at the baseline
+  double Outline = 0;           // outline width outside the letters (0: none)
   Rgb OutlineColor = Palette::Ink;
-  double ShadowOffset = 0;        // drop shadow down-right (0: none)
+  double ShadowOffset = 0;  // drop shadow down-right (0: none)
   double ShadowAlpha = 0.35;
 };
 
@@ -47,7 +47,6 @@ class Lettering {
 
   double Width(std::string_view utf8) const;
   double CapHeight() const { return CapHeight_; }
-  double Size() const { return Size_; }
   void AddPath(cairo_t* cr, std::string_view utf8, double x, double baseline) const;
   // Left-aligned at (x, baseline).
   void Draw(cairo_t* cr, std::string_view utf8, double x, double baseline, const LetterStyle& style) const;

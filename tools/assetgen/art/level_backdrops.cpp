@@ -54,7 +54,8 @@ Bytes AlienSky() {
   Canvas canvas(static_cast<int>(kW), static_cast<int>(kH), Canvas::Alpha::Opaque);
   cairo_t* cr = canvas.Cr();
   const Rgb haze = Rgb::Hex(0xC9A6E8);
-  Sky(cr, 0, 0, kW, kH, {Rgb::Hex(0x1F2A6E), Rgb::Hex(0x3F5BB0), Rgb::Hex(0x9A7AD8), haze, Rgb::Hex(0xF2B8D0)});
+  Sky(cr, 0, 0, kW, kH,
+      {Rgb::Hex(0x1F2A6E), Rgb::Hex(0x3F5BB0), Rgb::Hex(0x9A7AD8), haze, Rgb::Hex(0xF2B8D0)});
   Stars(cr, 0, 0, kW, 520, 260, 21, 0.6);
   Nebula(cr, 1500, 300, 380, Palette::Pink, 22, 0.18);
   Planet(cr, 980, 330, 150, Rgb::Hex(0xFFB36A), 0.25);
@@ -62,8 +63,8 @@ Bytes AlienSky() {
   Planet(cr, 420, 300, 28, Rgb::Hex(0xFF7FA8));
   DrawRandom rnd(23);
   for (int i = 0; i < 7; ++i)
-    FloatingIsland(cr, 150 + i * 290 + rnd.Uniform(-60, 60), rnd.Uniform(430, 620), rnd.Uniform(110, 190), haze,
-                   30 + i);
+    FloatingIsland(cr, 150 + i * 290 + rnd.Uniform(-60, 60), rnd.Uniform(430, 620), rnd.Uniform(110, 190),
+                   haze, 30 + i);
   Hills(cr, kW, kH, 760, 110, 9, 24, Rgb::Hex(0x8A6AC0), Rgb::Hex(0x5A3E92));
   Hills(cr, kW, kH, 800, 70, 12, 25, Rgb::Hex(0x5E4596), Rgb::Hex(0x3A2668));
   Crystals(cr, 40, kW, 806, 1.2, 26);
@@ -125,11 +126,13 @@ Bytes DesertSurface() {
   Fill(cr, Rgb::Hex(0xFFE6C8));
   const Rgb far = Rgb::Hex(0xD07A8A), mid = Rgb::Hex(0xB0506E), near = Rgb::Hex(0x8A3A5E);
   DrawRandom rnd(32);
-  for (int i = 0; i < 6; ++i) Mesa(cr, 120 + i * 370 + rnd.Uniform(-50, 50), 700, rnd.Uniform(220, 320), rnd.Uniform(120, 200), far);
+  for (int i = 0; i < 6; ++i)
+    Mesa(cr, 120 + i * 370 + rnd.Uniform(-50, 50), 700, rnd.Uniform(220, 320), rnd.Uniform(120, 200), far);
   Hills(cr, kW, kH, 720, 40, 10, 33, far.Darker(0.05), far.Darker(0.1));
   Arch(cr, 520, 780, 300, 200, mid);
   Arch(cr, 1560, 780, 260, 170, mid);
-  for (int i = 0; i < 4; ++i) Mesa(cr, 260 + i * 520 + rnd.Uniform(-40, 40), 780, rnd.Uniform(160, 220), rnd.Uniform(90, 140), mid);
+  for (int i = 0; i < 4; ++i)
+    Mesa(cr, 260 + i * 520 + rnd.Uniform(-40, 40), 780, rnd.Uniform(160, 220), rnd.Uniform(90, 140), mid);
   Hills(cr, kW, kH, 800, 40, 8, 34, mid, mid.Darker(0.15));
   Hills(cr, kW, kH, 810, 50, 7, 35, near, near.Darker(0.3));
   for (int i = 0; i < 9; ++i) Cactus(cr, 90 + i * 235 + rnd.Uniform(-40, 40), 805, rnd.Uniform(50, 90));
@@ -154,7 +157,10 @@ void Aurora(cairo_t* cr, double y, double amplitude, const Rgb& color, double ph
 
 void Spire(cairo_t* cr, double x, double base, double h, double w, const Rgb& color) {
   Glow(cr, x, base - h * 0.5, h * 0.6, color, 0.25);
-  Polygon(cr, {{x - w / 2, base}, {x - w * 0.3, base - h * 0.85}, {x, base - h}, {x + w * 0.3, base - h * 0.85},
+  Polygon(cr, {{x - w / 2, base},
+               {x - w * 0.3, base - h * 0.85},
+               {x, base - h},
+               {x + w * 0.3, base - h * 0.85},
                {x + w / 2, base}});
   Ink(cr, color.Darker(0.2), 4, Light::Vertical);
   Polygon(cr, {{x - w * 0.12, base}, {x - w * 0.12, base - h * 0.8}, {x, base - h * 0.93}, {x, base}});
@@ -175,7 +181,8 @@ Bytes CrystalValley() {
   const Rgb colors[] = {Palette::Cyan, Rgb::Hex(0x8A7CFF), Palette::Magenta, Palette::Lime};
   for (int i = 0; i < 14; ++i) {
     const double x = 60 + i * 145 + rnd.Uniform(-40, 40);
-    Spire(cr, x, 790, rnd.Uniform(110, 240), rnd.Uniform(36, 60), colors[i % 4].Mix(Rgb::Hex(0x2A4A7A), 0.35));
+    Spire(cr, x, 790, rnd.Uniform(110, 240), rnd.Uniform(36, 60),
+          colors[i % 4].Mix(Rgb::Hex(0x2A4A7A), 0.35));
   }
   Hills(cr, kW, kH, 790, 60, 10, 44, Rgb::Hex(0x24406E), Rgb::Hex(0x142848));
   Crystals(cr, 30, kW, 808, 1.4, 45);

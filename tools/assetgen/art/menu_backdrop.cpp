@@ -46,8 +46,9 @@ Bytes LowerLeft() {
     CreatureKind Kind;
     double X, Ground;
   };
-  for (const Placed& p : {Placed{CreatureKind::Snail, 58, 57.5}, Placed{CreatureKind::Hedgehog, 80, 56.5},
-                          Placed{CreatureKind::Caterpillar, 103, 57}, Placed{CreatureKind::Fish, 127, 59.5}}) {
+  for (const Placed& p :
+       {Placed{CreatureKind::Snail, 58, 57.5}, Placed{CreatureKind::Hedgehog, 80, 56.5},
+        Placed{CreatureKind::Caterpillar, 103, 57}, Placed{CreatureKind::Fish, 127, 59.5}}) {
     SavedState saved(cr);
     cairo_translate(cr, p.X, p.Ground);
     cairo_scale(cr, 0.62, 0.62);

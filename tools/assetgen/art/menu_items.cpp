@@ -11,7 +11,8 @@
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-const std::vector<std::string> kItems = {"НОВАЯ ИГРА", "НАСТРОЙКИ", "РЕКОРДЫ", "ПОМОЩЬ", "ДРУГИЕ ИГРЫ", "ВЫХОД"};
+const std::vector<std::string> kItems = {"НОВАЯ ИГРА", "НАСТРОЙКИ",   "РЕКОРДЫ",
+                                         "ПОМОЩЬ",     "ДРУГИЕ ИГРЫ", "ВЫХОД"};
 
 // A soft halo around the letters: the path stroked wide, several times.
 void Halo(cairo_t* cr, const Lettering& font, const std::string& text, double x, double baseline,
@@ -44,8 +45,8 @@ Bytes Item(const Lettering& font, const std::string& text, bool lit) {
 std::vector<Bytes> MainMenuPack(const FontBook& fonts) {
   // One size for all six, so the menu reads as one column of equal letters.
   const double stretch = 0.92;
-  const Lettering font(fonts, FontId::Title, Lettering::FitSize(fonts, FontId::Title, kItems, 640, 92, stretch),
-                       stretch);
+  const Lettering font(fonts, FontId::Title,
+                       Lettering::FitSize(fonts, FontId::Title, kItems, 640, 92, stretch), stretch);
   std::vector<Bytes> images;
   for (const std::string& text : kItems) {
     images.push_back(Item(font, text, false));
@@ -62,7 +63,10 @@ void Ribbon(cairo_t* cr) {
   // Folded tails behind the plate.
   for (double side : {-1.0, 1.0}) {
     const double edge = 1024 + side * 790;
-    Polygon(cr, {{edge - side * 40, 70}, {edge + side * 150, 70}, {edge + side * 105, 128}, {edge + side * 150, 186},
+    Polygon(cr, {{edge - side * 40, 70},
+                 {edge + side * 150, 70},
+                 {edge + side * 105, 128},
+                 {edge + side * 150, 186},
                  {edge - side * 40, 186}});
     Ink(cr, green.Darker(0.35), 8, Light::Vertical);
   }
@@ -84,29 +88,27 @@ Bytes Banner(const FontBook& fonts, int frame) {
   Ribbon(cr);
   const std::string title = "КЕЛЬВАРО";
   const Lettering font(fonts, FontId::Title, Lettering::FitSize(fonts, FontId::Title, {title}, 1150, 118));
-  // Letter by letter, each riding the wave a little behind the one before.
-  const std::u32string letters = Utf32(title);
+  // Letter by letter, each riding the wave a little behind the one before
+  // (every letter of the title is two bytes of UTF-8).
+  struct Letter {
+    std::string Text;
+    double X, Baseline;
+  };
+  std::vector<Letter> letters;
   const double phase = frame * 2 * kPi / 16;
   double x = 1024 - font.Width(title) / 2;
-  const LetterStyle style{Rgb::Hex(0xFFFBD0), Palette::Gold, 9, Palette::Ink, 8};
-  std::vector<std::pair<double, double>> placed;
-  for (size_t i = 0; i < letters.size(); ++i) {
-    std::string one;
-    one += title.substr(2 * i, 2);  // every letter of the title is two UTF-8 bytes
-    const double lift = 9 * std::sin(phase - i * 0.7);
-    font.Draw(cr, one, x, 128 + font.CapHeight() / 2 + lift, style);
-    placed.push_back({x, lift});
+  for (size_t i = 0; 2 * i < title.size(); ++i) {
+    const std::string one = title.substr(2 * i, 2);
+    letters.push_back({one, x, 128 + font.CapHeight() / 2 + 9 * std::sin(phase - i * 0.7)});
     x += font.Width(one);
   }
+  const LetterStyle style{Rgb::Hex(0xFFFBD0), Palette::Gold, 9, Palette::Ink, 8};
+  for (const Letter& l : letters) font.Draw(cr, l.Text, l.X, l.Baseline, style);
   // The shine: a slanted light band sweeping across the letters.
   const double sweep = -400 + frame * (2848.0 / 16);
   cairo_save(cr);
   cairo_new_path(cr);
-  x = 1024 - font.Width(title) / 2;
-  for (size_t i = 0; i < letters.size(); ++i) {
-    const std::string one = title.substr(2 * i, 2);
-    font.AddPath(cr, one, placed[i].first, 128 + font.CapHeight() / 2 + placed[i].second);
-  }
+  for (const Letter& l : letters) font.AddPath(cr, l.Text, l.X, l.Baseline);
   cairo_clip(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(sweep - 120, 0, sweep + 120, 0);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);

@@ -45,9 +45,10 @@ void Maw(cairo_t* cr, double cx, double cy, double width, double height, double 
     Fill(cr, Rgb::Hex(0xE0506A));
   }
   const int n = static_cast<int>(width / 4.5);
-  Teeth(cr, cx - width / 2, cx + width / 2, cy - h / 2 - 0.5, n, std::min(height * 0.32, h * 0.55 + 1.5), true);
-  Teeth(cr, cx - width * 0.4, cx + width * 0.4, cy + h / 2 + 0.5, n - 1, std::min(height * 0.26, h * 0.45 + 1.2),
-        false);
+  Teeth(cr, cx - width / 2, cx + width / 2, cy - h / 2 - 0.5, n, std::min(height * 0.32, h * 0.55 + 1.5),
+        true);
+  Teeth(cr, cx - width * 0.4, cx + width * 0.4, cy + h / 2 + 0.5, n - 1,
+        std::min(height * 0.26, h * 0.45 + 1.2), false);
   cairo_restore(cr);
   Ellipse(cr, cx, cy, width / 2, h / 2);
   Stroke(cr, Palette::Ink, 1.8);

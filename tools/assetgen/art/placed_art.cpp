@@ -31,7 +31,8 @@ void PlaceStation(cairo_t* cr, double x, double y, double scale, CreatureKind ki
   cairo_restore(cr);
 }
 
-void PlaceEnemy(cairo_t* cr, double x, double y, double scale, EnemyKind kind, EnemyAction action, int frame) {
+void PlaceEnemy(cairo_t* cr, double x, double y, double scale, EnemyKind kind, EnemyAction action,
+                int frame) {
   const double feet[4] = {51.5, 70.5, 70.5, 64.6};
   cairo_save(cr);
   Place(cr, x, y, scale, kind == EnemyKind::Croc ? 100 : 50, feet[static_cast<int>(kind)]);

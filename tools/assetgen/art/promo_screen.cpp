@@ -20,19 +20,23 @@ struct Rect {
 };
 Rect Grown(Rect r, int by) { return {r.X - by, r.Y - by, r.W + 2 * by, r.H + 2 * by}; }
 std::string Numbers(Rect r) {
-  return std::to_string(r.X) + " " + std::to_string(r.Y) + " " + std::to_string(r.W) + " " + std::to_string(r.H);
+  return std::to_string(r.X) + " " + std::to_string(r.Y) + " " + std::to_string(r.W) + " " +
+         std::to_string(r.H);
 }
 
 enum class Look { Normal, Hover, Disabled };
 
 // A pill-shaped button, drawn at twice its rectangle's size; `letters` is
 // the lettering's size in screen pixels, shared by a button's pictures.
-Bytes Button(const FontBook& fonts, Rect r, const std::string& label, double letters, const Rgb& color, Look look) {
+Bytes Button(const FontBook& fonts, Rect r, const std::string& label, double letters, const Rgb& color,
+             Look look) {
   const double w = 2.0 * r.W, h = 2.0 * r.H;
   Canvas canvas(static_cast<int>(w), static_cast<int>(h));
   cairo_t* cr = canvas.Cr();
   const double pad = h * 0.08;
-  const Rgb body = look == Look::Disabled ? Rgb::Hex(0x8A8FA8) : look == Look::Hover ? color.Lighter(0.25) : color;
+  const Rgb body = look == Look::Disabled ? Rgb::Hex(0x8A8FA8)
+                   : look == Look::Hover  ? color.Lighter(0.25)
+                                          : color;
   if (look == Look::Hover) {
     RoundRect(cr, pad * 0.3, pad * 0.3, w - pad * 0.6, h - pad * 0.6, h / 2);
     Fill(cr, Palette::Yellow, 0.9);
@@ -42,9 +46,10 @@ Bytes Button(const FontBook& fonts, Rect r, const std::string& label, double let
   RoundRect(cr, pad + h * 0.1, pad + h * 0.07, w - 2 * pad - h * 0.2, h * 0.28, h * 0.14);
   Fill(cr, Palette::White, 0.3);
   const Lettering font(fonts, FontId::Title, 2 * letters);
-  const LetterStyle style = look == Look::Disabled
-                                ? LetterStyle{Rgb::Hex(0xD8DCE8), Rgb::Hex(0xB8BCCC), h * 0.035, Palette::Slate}
-                                : LetterStyle{Palette::White, Rgb::Hex(0xFFF0C0), h * 0.04, Palette::Ink, h * 0.03};
+  const LetterStyle style =
+      look == Look::Disabled
+          ? LetterStyle{Rgb::Hex(0xD8DCE8), Rgb::Hex(0xB8BCCC), h * 0.035, Palette::Slate}
+          : LetterStyle{Palette::White, Rgb::Hex(0xFFF0C0), h * 0.04, Palette::Ink, h * 0.03};
   font.DrawCentered(cr, label, w / 2, h / 2, style);
   return canvas.EncodePng();
 }
@@ -70,14 +75,15 @@ void WritePromoScreen(const std::filesystem::path& out, const FontBook& fonts) {
   const Rect site{90, 380, 280, 80}, games{430, 380, 280, 80}, exit{290, 490, 220, 70};
   const Rgb blue = Rgb::Hex(0x3A8DFF), purple = Rgb::Hex(0x8A4FE0), orange = Rgb::Hex(0xFF7A2E);
 
-  const double letters =
-      Lettering::FitSize(fonts, FontId::Title, {"НАШ САЙТ", "ДРУГИЕ ИГРЫ", "ВЫХОД"}, site.W * 0.72, exit.H * 0.34);
+  const double letters = Lettering::FitSize(fonts, FontId::Title, {"НАШ САЙТ", "ДРУГИЕ ИГРЫ", "ВЫХОД"},
+                                            site.W * 0.72, exit.H * 0.34);
 
   WriteFile(wdata / "promo_back.png", Backdrop(fonts));
   WriteFile(wdata / "site_normal.png", Button(fonts, site, "НАШ САЙТ", letters, blue, Look::Normal));
   WriteFile(wdata / "site_hover.png", Button(fonts, Grown(site, 6), "НАШ САЙТ", letters, blue, Look::Hover));
   WriteFile(wdata / "games_normal.png", Button(fonts, games, "ДРУГИЕ ИГРЫ", letters, purple, Look::Normal));
-  WriteFile(wdata / "games_hover.png", Button(fonts, Grown(games, 6), "ДРУГИЕ ИГРЫ", letters, purple, Look::Hover));
+  WriteFile(wdata / "games_hover.png",
+            Button(fonts, Grown(games, 6), "ДРУГИЕ ИГРЫ", letters, purple, Look::Hover));
   WriteFile(wdata / "exit_normal.png", Button(fonts, exit, "ВЫХОД", letters, orange, Look::Normal));
   WriteFile(wdata / "exit_hover.png", Button(fonts, Grown(exit, 6), "ВЫХОД", letters, orange, Look::Hover));
   WriteFile(wdata / "exit_disabled.png", Button(fonts, exit, "ВЫХОД", letters, orange, Look::Disabled));

@@ -14,7 +14,8 @@ void Sky(cairo_t* cr, double x, double y, double w, double h, const std::vector<
 void Stars(cairo_t* cr, double x, double y, double w, double h, int count, uint64_t seed,
            double brightness = 1.0);
 // Soft coloured clouds of light.
-void Nebula(cairo_t* cr, double cx, double cy, double r, const Rgb& color, uint64_t seed, double alpha = 0.35);
+void Nebula(cairo_t* cr, double cx, double cy, double r, const Rgb& color, uint64_t seed,
+            double alpha = 0.35);
 // A shaded planet, with a ring when `ring` > 0 (ring tilt in radians).
 void Planet(cairo_t* cr, double cx, double cy, double r, const Rgb& color, double ring = 0);
 // A band of rolling hills from `baseY` down to the bottom of the picture;

@@ -46,24 +46,24 @@ Bytes ParticleSpot() {
   auto put32 = [&](uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
   };
-  put32(0x20534444);                   // "DDS "
-  put32(124);                          // header size
+  put32(0x20534444);                      // "DDS "
+  put32(124);                             // header size
   put32(0x1 | 0x2 | 0x4 | 0x8 | 0x1000);  // caps, height, width, pitch, pixel format
-  put32(kSize);                        // height
-  put32(kSize);                        // width
-  put32(kSize * 4);                    // pitch
-  put32(0);                            // depth
-  put32(0);                            // mip maps
+  put32(kSize);                           // height
+  put32(kSize);                           // width
+  put32(kSize * 4);                       // pitch
+  put32(0);                               // depth
+  put32(0);                               // mip maps
   for (int i = 0; i < 11; ++i) put32(0);
-  put32(32);                           // pixel format size
-  put32(0x40 | 0x1);                   // RGB with alpha
-  put32(0);                            // no FourCC
-  put32(32);                           // bits per pixel
-  put32(0x00FF0000);                   // red mask
-  put32(0x0000FF00);                   // green mask
-  put32(0x000000FF);                   // blue mask
-  put32(0xFF000000);                   // alpha mask
-  put32(0x1000);                       // caps: texture
+  put32(32);          // pixel format size
+  put32(0x40 | 0x1);  // RGB with alpha
+  put32(0);           // no FourCC
+  put32(32);          // bits per pixel
+  put32(0x00FF0000);  // red mask
+  put32(0x0000FF00);  // green mask
+  put32(0x000000FF);  // blue mask
+  put32(0xFF000000);  // alpha mask
+  put32(0x1000);      // caps: texture
   for (int i = 0; i < 4; ++i) put32(0);
   for (uint32_t y = 0; y < kSize; ++y) {
     for (uint32_t x = 0; x < kSize; ++x) {

@@ -35,7 +35,9 @@ Bytes GameOverPicture(const FontBook& fonts) {
   Stroke(cr, Palette::Ink, 14);
   RoundRect(cr, 52, 162, 1336, 316, 70);
   Stroke(cr, Palette::Red, 6, 0.9);
-  Lettering title(fonts, FontId::Title, Lettering::FitSize(fonts, FontId::Title, {"ИГРА ОКОНЧЕНА"}, 1180, 150));
-  title.DrawCentered(cr, "ИГРА ОКОНЧЕНА", 720, 320, {Rgb::Hex(0xFFE066), Rgb::Hex(0xFF4A3A), 10, Palette::Ink, 8});
+  Lettering title(fonts, FontId::Title,
+                  Lettering::FitSize(fonts, FontId::Title, {"ИГРА ОКОНЧЕНА"}, 1180, 150));
+  title.DrawCentered(cr, "ИГРА ОКОНЧЕНА", 720, 320,
+                     {Rgb::Hex(0xFFE066), Rgb::Hex(0xFF4A3A), 10, Palette::Ink, 8});
   return canvas.EncodePng();
 }

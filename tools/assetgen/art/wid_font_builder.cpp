@@ -22,7 +22,8 @@ std::array<char32_t, 256> Cp866Table() {
     char* outPtr = reinterpret_cast<char*>(out);
     size_t inLeft = 1, outLeft = 4;
     if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || outLeft != 0) continue;
-    table[code] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
+    table[code] =
+        static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | static_cast<uint32_t>(out[3]) << 24);
   }
   iconv_close(cd);
   return table;
@@ -42,9 +43,9 @@ struct Cell {
 };
 }  // namespace
 
-TWidFont BuildWidFont(const FontBook& book, const WidFontSpec& spec) {
-  std::vector<FT_Face> faces{book.Face(spec.Font)};
-  if (spec.Font != FontId::TextBold) faces.push_back(book.Face(FontId::TextBold));
+TWidFont BuildWidFont(const FontBook& book, const WidFontStyle& style) {
+  std::vector<FT_Face> faces{book.Face(style.Font)};
+  if (style.Font != FontId::TextBold) faces.push_back(book.Face(FontId::TextBold));
 
   // Measure at one unit per em: the tallest accent and the deepest
   // descender must both fit the line, outline included.
@@ -63,10 +64,10 @@ TWidFont BuildWidFont(const FontBook& book, const WidFontSpec& spec) {
       ++capitalCount;
     }
   }
-  const double H = spec.LineHeight;
-  const double size = (H - 2 * spec.Outline - 2) / (top + bottom);
-  const double stretch = spec.CapitalAdvance * H / (capitals / capitalCount * size);
-  const double baseline = std::round(1 + spec.Outline + top * size);
+  const double H = style.LineHeight;
+  const double size = (H - 2 * style.Outline - 2) / (top + bottom);
+  const double stretch = style.CapitalAdvance * H / (capitals / capitalCount * size);
+  const double baseline = std::round(1 + style.Outline + top * size);
 
   // Digits share one advance, so numbers keep their width as they count.
   // The space stays narrow: the pause text, printed large and spaced out,
@@ -97,7 +98,7 @@ TWidFont BuildWidFont(const FontBook& book, const WidFontSpec& spec) {
   TWidFont font;
   font.LineHeight = static_cast<uint16_t>(H);
   font.Baseline = static_cast<uint16_t>(baseline);
-  const int pad = static_cast<int>(std::ceil(spec.Outline)) + 1;
+  const int pad = static_cast<int>(std::ceil(style.Outline)) + 1;
   int x = 0, y = 0;
   for (int code = 0; code < 256; ++code) {
     Cell& c = cells[code];
@@ -129,9 +130,9 @@ TWidFont BuildWidFont(const FontBook& book, const WidFontSpec& spec) {
     cairo_clip(cr);
     cairo_new_path(cr);
     AddGlyphPath(cr, c.Glyph, g.X - g.Bearing + c.Shift, g.Y + baseline, size, stretch);
-    if (spec.Outline > 0) {
+    if (style.Outline > 0) {
       cairo_set_source_rgb(cr, 0.08, 0.05, 0.16);
-      cairo_set_line_width(cr, 2 * spec.Outline);
+      cairo_set_line_width(cr, 2 * style.Outline);
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
       cairo_stroke_preserve(cr);
     }

@@ -1,0 +1,45 @@
+// The three small files read at start-up: whatever they hold, the game comes
+// up in a known state with whole records of the sizes it writes, uses what
+// a whole file says, and the restart record is used once.
+#include <algorithm>
+
+#include "harness/fuzz_check.h"
+#include "harness/fuzz_game.h"
+#include "harness/input_chunks.h"
+#include "harness/scratch_folder.h"
+#include "shell/records.h"
+#include "targets/fuzz_targets.h"
+
+void FuzzSavedFiles(const uint8_t* data, size_t size) {
+  static const TScratchFolder folder;
+  folder.Clear();
+  TInputChunks input(data, size);
+  const auto settings = input.File();
+  const auto records = input.File();
+  const auto restart = input.File();
+  if (settings) folder.Write("data/settings.dat", settings->data(), settings->size());
+  if (records) folder.Write("data/records.dat", records->data(), records->size());
+  if (restart) folder.Write("data/boss.dat", restart->data(), restart->size());
+
+  TFuzzGame game(folder.Path());
+  game.Start();
+  game.RunFrames(3);
+
+  TMainForm& form = game.Form;
+  FUZZ_CHECK(GameStates::IsKnownState(form.GameState));
+  FUZZ_CHECK(!form.Folder.Exists("data\\boss.dat"));
+  if (settings && settings->size() >= TSettings::Size) {
+    // Bytes 0..18 as read (the reserved byte is written as 0); a settings
+    // write since (a restart's mode switch) only flips the mode byte.
+    const std::vector<uint8_t> now = form.Settings.Encode();
+    FUZZ_CHECK(std::equal(now.begin() + 1, now.begin() + 19, settings->begin() + 1));
+  } else {
+    FUZZ_CHECK(ReadSettings(form.Folder).has_value());
+  }
+  if (records && records->size() >= TRecordTable::Size) {
+    const std::vector<uint8_t> now = form.Records.Encode();
+    FUZZ_CHECK(std::equal(now.begin(), now.end(), records->begin()));
+  } else {
+    FUZZ_CHECK(ReadRecords(form.Folder) == TRecordTable::Defaults());
+  }
+}
