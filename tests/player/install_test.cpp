@@ -25,7 +25,7 @@ std::string Quote(const std::string& text) {
   return quoted + "'";
 }
 
-int Run(const std::string& command) {
+int RunCommand(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -102,7 +102,7 @@ std::pair<uint32_t, uint32_t> PngSize(const fs::path& file) {
 void ExpectProgramRunsFromItsFolder(const std::string& command, const fs::path& programFolder) {
   fs::remove(programFolder / "data" / "settings.dat");
   const fs::path log = programFolder.parent_path() / "run.log";
-  EXPECT_EQ(Run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + command + " >" +
+  EXPECT_EQ(RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + command + " >" +
                 Quote(log.string()) + " 2>&1 </dev/null"),
             1);
   EXPECT_NE(ReadText(log).find("no display"), std::string::npos) << ReadText(log);
@@ -116,7 +116,7 @@ class InstallTest : public ::testing::TestWithParam<const char*> {
 
 TEST_P(InstallTest, PutsTheGameIconEntryAndLauncherInThePlayersFolders) {
   const fs::path prefix = Dir.Path() / GetParam();
-  ASSERT_EQ(Run(Quote(KELVARO_CMAKE) + " --install " + Quote(KELVARO_BUILD_DIR) + " --prefix " +
+  ASSERT_EQ(RunCommand(Quote(KELVARO_CMAKE) + " --install " + Quote(KELVARO_BUILD_DIR) + " --prefix " +
                 Quote(prefix.string()) + " >/dev/null"),
             0);
 
@@ -140,7 +140,7 @@ TEST_P(InstallTest, PutsTheGameIconEntryAndLauncherInThePlayersFolders) {
   const auto exec = ExecProgram(keys.count("Exec") ? keys.at("Exec") : "");
   ASSERT_TRUE(exec.has_value()) << keys.at("Exec");
   EXPECT_EQ(*exec, (program / "kelvaro").string());
-  EXPECT_EQ(Run("desktop-file-validate " + Quote(entry.string())), 0);
+  EXPECT_EQ(RunCommand("desktop-file-validate " + Quote(entry.string())), 0);
 
   ExpectProgramRunsFromItsFolder(Quote(*exec), program);
   ASSERT_TRUE(Executable(prefix / "bin/kelvaro"));

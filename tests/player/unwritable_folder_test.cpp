@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/cp866.h"
+#include "menus/main_menu.h"
 #include "menus/options_menu.h"
 #include "menus/record_input_menu.h"
 #include "session/game.h"
@@ -18,7 +19,7 @@ namespace GS = GameStates;
 
 namespace {
 
-constexpr int32_t kEsc = 1, kEnter = 28, kDown = 208, kLeftAlt = 56, kLetterF = 30;
+constexpr int32_t kEsc = 1, kEnter = 28, kDown = 208, kLetterF = 30;
 
 const char* const kWrittenFiles[] = {"settings.dat", "records.dat", "boss.dat",      "game.dat",
                                      "hero.dat",     "platforms.dat", "freaks.dat", "enemies.dat"};
@@ -61,7 +62,7 @@ class UnwritableFolderTest : public ::testing::TestWithParam<Blocker> {
     G.RunFrames(1);
   }
   void ChooseMainMenuItem(int item) {
-    for (int i = 1; i < item; ++i) Tap(kDown);
+    while (G.Form.MainMenu->Selected != item) Tap(kDown);
     Tap(kEnter);
   }
   // The game as the frame update leaves it when the last life is lost, then
@@ -144,11 +145,9 @@ TEST_P(UnwritableFolderTest, ARestartThatCannotBeRecordedStartsAfreshAtTheMainMe
   ChooseMainMenuItem(1);
   ASSERT_EQ(G.Form.GameState, GS::Playing);
   G.RunFrames(100);
-  // Alt+Enter: the game cannot be saved, nor the restart recorded.
-  G.Eng.PressKey(kLeftAlt);
-  G.RunFrames(1);
-  Tap(kEnter);
-  G.Eng.ReleaseKey(kLeftAlt);
+  // Maximised: the window mode switches by a restart, but the game cannot be
+  // saved, nor the restart recorded.
+  G.Eng.QueueWindowEvent(WindowEvent::Maximise);
   G.RunFrames(10);
   ASSERT_TRUE(G.Form.Closed());
   EXPECT_TRUE(G.Form.RelaunchRequested);
