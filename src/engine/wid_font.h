@@ -17,8 +17,8 @@
 //   3088 .. the atlas PNG (RGBA, white glyphs on transparent; the print colour
 //          tints them)
 // Drawing at scale (sx, sy): a line is 1.6 * sy field units high, so one atlas
-// pixel is 1.6 / H units (times sx across, sy down); spacing adds spacing * sx
-// units after each glyph.
+// pixel is 1.6 / H units (times sx across, sy down); spacing adds
+// GlyphGap(spacing, sx) units after each glyph.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -40,12 +40,17 @@ struct TWidFont {
   std::array<TWidGlyph, 256> Glyphs{};
   std::vector<uint8_t> AtlasPng;
 
+  // The room after each glyph: the spacing grows with a text drawn smaller
+  // than its natural size but not beyond it, so a widely spaced large title
+  // ("П А У З А" at scale 2) still fits the screen.
+  static float GlyphGap(float spacing, float scaleX) { return spacing * (scaleX < 1 ? scaleX : 1.0f); }
+
   // Width in field units of a CP866 line at the given scale and spacing.
   float LineWidth(const char* text, size_t length, float scaleX, float spacing) const {
     if (LineHeight == 0) return 0;
     float unit = 1.6f * scaleX / LineHeight, width = 0;
     for (size_t i = 0; i < length; ++i)
-      width += Glyphs[static_cast<uint8_t>(text[i])].Advance * unit + spacing * scaleX;
+      width += Glyphs[static_cast<uint8_t>(text[i])].Advance * unit + GlyphGap(spacing, scaleX);
     return width;
   }
 

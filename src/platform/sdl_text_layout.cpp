@@ -24,7 +24,7 @@ void LayOutLine(const TWidFont& font, std::string_view text, const Vec2f& at, co
       q.Height = font.LineHeight * unitY;
       out.push_back(q);
     }
-    pen += glyph.Advance * unitX + spacing * scale.x;
+    pen += glyph.Advance * unitX + TWidFont::GlyphGap(spacing, scale.x);
   }
 }
 

@@ -2,8 +2,8 @@
 // Lays a line of CP866 text out in field units with a .wid font's metrics:
 // x is the line's left edge (or its centre), y its vertical middle; at scale
 // (sx, sy) the line is 1.6 * sy units high and one atlas pixel is
-// 1.6 / LineHeight units, times sx across; spacing adds spacing * sx after each
-// glyph.
+// 1.6 / LineHeight units, times sx across; spacing adds TWidFont::GlyphGap
+// after each glyph.
 #include <string_view>
 #include <vector>
 

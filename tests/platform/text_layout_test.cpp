@@ -39,7 +39,8 @@ TEST(TextLayout, ScaleAndSpacingStretchTheLine) {
   EXPECT_FLOAT_EQ(quads[0].Width, 10 * unit);
   EXPECT_FLOAT_EQ(quads[0].Height, 0.8f);
   EXPECT_FLOAT_EQ(quads[0].Top, 0.4f);
-  const float pen = (12 * unit + 0.2f) + (6 * unit + 0.2f);
+  // Spacing grows with the scale up to the natural size only: 0.1, not 0.2.
+  const float pen = (12 * unit + 0.1f) + (6 * unit + 0.1f);
   EXPECT_NEAR(quads[1].Left, pen + 2 * unit, 1e-5f);
 }
 
