@@ -17,7 +17,6 @@ uint32_t Le32(const uint8_t* p) {
 
 void FuzzArtPack(const uint8_t* data, size_t size) {
   static const TScratchFolder folder;
-  folder.Clear();
   folder.Write("data/Pack.dat", data, size);
   const TProgramFolder program(folder.Path());
   // The game asks for images 0..20 of its packs; a few past the directory too.

@@ -1,6 +1,6 @@
 // The three small files read at start-up: whatever they hold, the game comes
-// up in a known state with whole records of the sizes it writes, uses what
-// a whole file says, and the restart record is used once.
+// up in a known state, uses what a whole file says, replaces a short or
+// missing one by the defaults, and uses a whole restart record once.
 #include <algorithm>
 
 #include "harness/fuzz_check.h"
@@ -27,7 +27,8 @@ void FuzzSavedFiles(const uint8_t* data, size_t size) {
 
   TMainForm& form = game.Form;
   FUZZ_CHECK(GameStates::IsKnownState(form.GameState));
-  FUZZ_CHECK(!form.Folder.Exists("data\\boss.dat"));
+  // A whole restart record is used once; a short one counts as missing.
+  if (restart && restart->size() >= TRestartRecord::Size) FUZZ_CHECK(!form.Folder.Exists("data\\boss.dat"));
   if (settings && settings->size() >= TSettings::Size) {
     // Bytes 0..18 as read (the reserved byte is written as 0); a settings
     // write since (a restart's mode switch) only flips the mode byte.

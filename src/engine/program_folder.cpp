@@ -56,11 +56,18 @@ bool TProgramFolder::Exists(std::string_view gameName) const {
 }
 
 std::optional<std::vector<uint8_t>> TProgramFolder::ReadFile(std::string_view gameName) const {
-  std::ifstream in(Resolve(gameName), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  const fs::path path = Resolve(gameName);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;  // missing, or a folder in its place
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {
+    return std::nullopt;  // a read error counts as an unreadable file
+  }
 }
 
 bool TProgramFolder::WriteFileAtomic(std::string_view gameName,

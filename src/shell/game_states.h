@@ -35,6 +35,10 @@ constexpr bool IsKnownState(uint8_t s) {
          s == 12 || s == 14 || s == 15 || s == 17 || s == 18 || s == 19 || s == 22 || s == 23 ||
          s == 24 || s == 25 || s == 26;
 }
+// States a new process can resume from a restart record. The waiting dialog
+// of a submission and the promotion screen belong to a thread and a screen
+// the new process does not have: it starts at the main menu instead.
+constexpr bool IsResumableState(uint8_t s) { return IsKnownState(s) && s != 24 && s != 26; }
 }  // namespace GameStates
 
 // The movement keys (DirectInput scan codes); nothing changes them.

@@ -106,9 +106,11 @@ void TMainForm::LoadSavedFiles() {
   }
   if (auto restart = ReadRestartRecord(Folder)) {
     Restart = *restart;
-    // An unknown state byte cannot be resumed: start at the main menu.
-    GameState = GS::IsKnownState(Restart.Bytes[1]) ? Restart.Bytes[1] : GS::MainMenu;
-    MenuMode = Restart.Bytes[2] != 0;
+    // A state that cannot be resumed (unknown, or owned by what the old
+    // process had alone) starts at the main menu.
+    const bool resumable = GS::IsResumableState(Restart.Bytes[1]);
+    GameState = resumable ? Restart.Bytes[1] : GS::MainMenu;
+    MenuMode = resumable ? Restart.Bytes[2] != 0 : true;
     Restart.Bytes[3] = 1;
     Folder.Remove(SavedFileNames::Restart);
   } else {
@@ -166,6 +168,8 @@ void TMainForm::EngineInit() {
       // menu, and nothing else is lost.
       GameState = GS::MainMenu;
       MenuMode = true;
+    } else {
+      ResumeGameOver();
     }
   }
   RenderLoading();
@@ -207,6 +211,18 @@ void TMainForm::EngineInit() {
       GameState == GS::LevelStart)
     Game->ShowPlayfield();
   if (MenuMode) PlayMusic("1");
+}
+
+// A restart during the game-over picture: the timers that lead on from it
+// belonged to the old process, so they start again here.
+void TMainForm::ResumeGameOver() {
+  if (GameState == GS::GameOver) {
+    Eng.iSpriteShow(GameOverSprite);
+    Timer7.SetEnabled(true, Eng.TickCount());
+  } else if (GameState == GS::Playing && Game->Stopped) {
+    Eng.iSpriteShow(GameOverSprite);
+    Timer6.SetEnabled(true, Eng.TickCount());
+  }
 }
 
 void TMainForm::ShowRestoredScreen() {

@@ -162,6 +162,7 @@ class TMainForm final : public EngineCallbacks {
  private:
   void StartEngine();
   void ShowRestoredScreen();
+  void ResumeGameOver();
   void MainMenuHighlightFade();
   void DrawPauseText();
   void DrawHud();

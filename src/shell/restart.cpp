@@ -121,7 +121,8 @@ void TMainForm::OnWindowEvent(WindowEvent event) {
       break;
     case WindowEvent::Maximise:
     case WindowEvent::CaptionDoubleClick:
-      if (Host && Host->EngineStarted()) ToggleWindowMode();
+      // While quitting the game is not carried anywhere.
+      if (Host && Host->EngineStarted() && GameState != GS::ExitPromo) ToggleWindowMode();
       break;
     case WindowEvent::Activate:
       if (Windowed() && Eng.GetWindowState() == WindowState::Minimised) Eng.WindowRestore();

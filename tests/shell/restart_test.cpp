@@ -88,3 +88,24 @@ TEST(HideGame, WindowModeMutesUntilTheWindowIsRestored) {
   EXPECT_TRUE(g.Form.MusicOn());
   EXPECT_NE(g.Player.Playing(), "");
 }
+
+TEST(Restart, StatesOnlyTheOldProcessCouldServeStartAtTheMainMenu) {
+  for (uint8_t state : {GS::Submitting, GS::ExitPromo, uint8_t{99}}) {
+    TTestGame g;
+    TRestartRecord record;
+    record.Bytes = {1, state, 0, 0, 0, 0};
+    ASSERT_TRUE(WriteRestartRecord(g.Form.Folder, record));
+    g.Start();
+    EXPECT_EQ(g.Form.GameState, GS::MainMenu) << int(state);
+    EXPECT_TRUE(g.Form.MenuMode) << int(state);
+  }
+}
+
+TEST(WindowCommands, MaximiseOnThePromotionScreenDoesNotRestart) {
+  TTestGame g;
+  g.Start();
+  g.Form.OpenPromotionScreen();
+  g.Eng.QueueWindowEvent(WindowEvent::Maximise);
+  g.RunFrames(1);
+  EXPECT_FALSE(g.Form.Folder.Exists("data\\boss.dat"));
+}
