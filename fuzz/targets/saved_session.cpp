@@ -1,11 +1,13 @@
 // The saved game: a restart record naming an in-game state, then the five
 // files, restored at start-up and played for a while with the keys the
 // input's tail presses. A damaged game must be refused or played safely.
+#include <cstdint>
+
 #include "harness/fuzz_check.h"
 #include "harness/fuzz_game.h"
 #include "harness/input_chunks.h"
 #include "harness/scratch_folder.h"
-#include "session/saved_session_records.h"
+#include "session/game.h"
 #include "targets/fuzz_targets.h"
 
 namespace {
@@ -29,6 +31,12 @@ void FuzzSavedSession(const uint8_t* data, size_t size) {
   TFuzzGame game(folder.Path());
   game.Start();
   FUZZ_CHECK(GameStates::IsKnownState(game.Form.GameState));
+  if (GameStates::InGameStates(game.Form.GameState)) {
+    // A resumed game holds what a game can hold.
+    const TGame& resumed = *game.Form.Game;
+    FUZZ_CHECK(resumed.GetLives() >= 0 && resumed.GetLives() <= 3);
+    FUZZ_CHECK(resumed.GetLevel() >= 0 && resumed.GetLevel() < INT32_MAX && resumed.GetScore() >= 0);
+  }
   const uint8_t* moves = input.Rest();
   for (int frame = 0; frame < kFrames && !game.Form.Closed(); ++frame) {
     if (static_cast<size_t>(frame) < input.RestSize()) {

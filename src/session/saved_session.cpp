@@ -63,7 +63,11 @@ bool InRange(int32_t index, size_t size) { return index >= 0 && static_cast<size
 // resuming it could index past the level's lists.
 bool Consistent(const TSavedSession& s) {
   const TGameRecord& g = s.Game;
-  if (g.Level < 0) return false;
+  // Counters the game itself could reach: 1-3 lives, and a level and score
+  // far from the 32-bit limits that the next level or bonus would overflow.
+  if (g.Level < 0 || g.Level > 1'000'000) return false;
+  if (g.Lives < 1 || g.Lives > 3) return false;
+  if (g.Score < 0 || g.Score > 1'000'000'000) return false;
   if (!Finite({g.TimeUpTimer, g.LevelDoneTimer, g.TimeLeft, g.TimeTotal, g.SnowFreeze})) return false;
   const THeroRecord& h = s.Hero;
   if (!Finite({h.X, h.Y, h.HalfHeight, h.HalfWidth, h.Reserved, h.StandHeight})) return false;

@@ -115,6 +115,7 @@ void TMainForm::LoadSavedFiles() {
     Folder.Remove(SavedFileNames::Restart);
   } else {
     Restart.Bytes[3] = 0;
+    Folder.Remove(SavedFileNames::Restart);  // a damaged record is used no more than a whole one
   }
 }
 

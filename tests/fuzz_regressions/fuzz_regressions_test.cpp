@@ -2,6 +2,7 @@
 // code again: it must now pass the target's checks, with no sanitizer report.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,7 +19,10 @@ const TFuzzTarget* FindTarget(const std::string& name) {
   return nullptr;
 }
 
+// Each input runs in a child process: a broken property aborts that child
+// only, and the failure names the input and shows what broke.
 TEST(FuzzRegressions, StoredInputsPassTheirTargets) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   int replayed = 0;
   for (const auto& folder : fs::directory_iterator(KELVARO_FUZZ_CASES)) {
     const TFuzzTarget* target = FindTarget(folder.path().filename().string());
@@ -26,8 +30,13 @@ TEST(FuzzRegressions, StoredInputsPassTheirTargets) {
     for (const auto& file : fs::directory_iterator(folder.path())) {
       const auto input = ReadHexCase(file.path());
       ASSERT_TRUE(input.has_value()) << file.path() << " is not a hex case";
-      SCOPED_TRACE(file.path().string());
-      target->Run(input->data(), input->size());
+      EXPECT_EXIT(
+          {
+            target->Run(input->data(), input->size());
+            std::exit(0);
+          },
+          ::testing::ExitedWithCode(0), "")
+          << file.path();
       ++replayed;
     }
   }

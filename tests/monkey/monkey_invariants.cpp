@@ -26,19 +26,19 @@ std::string RecordsProblem(TMainForm& form) {
 }
 }  // namespace
 
-std::string BrokenInvariant(TMainForm& form, bool engineStarted) {
+std::string BrokenInvariant(TMainForm& form, bool engineRunning) {
   if (!GS::IsKnownState(form.GameState)) return "unknown state " + std::to_string(form.GameState);
-  if (engineStarted && form.Game && GS::InGameStates(form.GameState)) {
+  if (engineRunning && form.Game && GS::InGameStates(form.GameState)) {
     const int32_t lives = form.Game->GetLives();
     if (lives < 0 || lives > 3)
       return std::to_string(lives) + " lives in state " + std::to_string(form.GameState);
   }
   if (std::string problem = RecordsProblem(form); !problem.empty()) return problem;
-  if (engineStarted && form.GameState == GS::ExitPromo && !form.ShareScreen)
+  if (engineRunning && form.GameState == GS::ExitPromo && !form.ShareScreen)
     return "the promotion screen's state with no promotion screen: nothing answers the player";
-  if (engineStarted && form.GameState == GS::Submitting && !form.ConnThrd)
+  if (engineRunning && form.GameState == GS::Submitting && !form.ConnThrd)
     return "the waiting message with no submission behind it: nothing ends it";
-  if (engineStarted && ((form.GameState == GS::GameOver && !form.Timer7.Enabled()) ||
+  if (engineRunning && ((form.GameState == GS::GameOver && !form.Timer7.Enabled()) ||
                         (form.GameState == GS::Playing && form.Game->Stopped && !form.Timer6.Enabled())))
     return "the game-over picture with no timer to lead on from it";
   const auto settings = form.Folder.ReadFile(SavedFileNames::Settings);

@@ -14,4 +14,6 @@ class TMainForm;
 // - a running engine never shows a screen with no way out: the promotion
 //   screen's state has its screen, the waiting message a score thread, and
 //   a lost game a timer that leads on from the game-over picture.
-std::string BrokenInvariant(TMainForm& form, bool engineStarted);
+// `engineRunning`: the engine has started (and restored any saved game) and
+// the form has not closed (closing stops its timers).
+std::string BrokenInvariant(TMainForm& form, bool engineRunning);

@@ -81,7 +81,7 @@ std::string TMonkeyRun::Run(int64_t frames) {
       ++stats_.FramesInState[state];
       if (before == GS::MainMenu && (state == GS::Playing || state == GS::LevelStart)) ++stats_.Games;
       stats_.MaxLiveSprites = std::max<int64_t>(stats_.MaxLiveSprites, static_cast<int64_t>(p.Eng.LiveSprites()));
-      if (std::string broken = BrokenInvariant(p.Form, p.Host.EngineStarted()); !broken.empty()) return Failure(broken);
+      if (std::string broken = BrokenInvariant(p.Form, p.Host.EngineStarted() && !p.Form.Closed()); !broken.empty()) return Failure(broken);
       if (p.Form.Closed()) {
         ++(p.Form.RelaunchRequested ? stats_.Relaunches : stats_.Quits);
         StartProcess();
