@@ -1,6 +1,5 @@
 // Kelvaro: the program entry. Builds the real platform, runs the main form's
 // frame loop and, when the form asked for it, starts the program again.
-#include <chrono>
 #include <cstdio>
 
 #include "engine/host.h"
@@ -9,6 +8,7 @@
 #include "platform/posix_shell.h"
 #include "platform/program_location.h"
 #include "platform/sdl_engine.h"
+#include "platform/start_seed.h"
 #include "shell/main_form.h"
 
 int main() {
@@ -18,8 +18,7 @@ int main() {
   OpenMptModulePlayer player;
   PosixShell desktop;
   CurlHttpClient http;
-  auto seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                    std::chrono::system_clock::now().time_since_epoch().count());
+  const uint32_t seed = StartSeed();
 
   bool relaunch = false;
   {

@@ -14,7 +14,7 @@
 class TConnThrd {
  public:
   explicit TConnThrd(HttpClient& http,
-                     TScoreServerSettings settings = TScoreServerSettings::FromBuild());
+                     TScoreServerSettings settings = TScoreServerSettings::ForGame());
   // Waits for a submission still in flight; each request ends within its time-out.
   ~TConnThrd();
   TConnThrd(const TConnThrd&) = delete;

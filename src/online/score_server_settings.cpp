@@ -56,6 +56,15 @@ TScoreServerSettings TScoreServerSettings::FromBuild() {
   return s;
 }
 
+TScoreServerSettings TScoreServerSettings::ForGame(const char* baseOverride) {
+  TScoreServerSettings s = FromBuild();
+  if (baseOverride == nullptr) return s;
+  const std::string_view base = baseOverride;
+  // Only a web address: the records page is handed to the desktop to open.
+  if (base.starts_with("http://") || base.starts_with("https://")) s.BaseUrl = base;
+  return s;
+}
+
 std::string VersionUrl(const std::string& baseUrl) {
   return ScriptUrl(baseUrl) + "?version&prg=Kelvaro";
 }
@@ -68,4 +77,4 @@ std::string RecordsPageUrl(const std::string& baseUrl) {
   return ScriptUrl(baseUrl) + "?prg=Kelvaro&show&type=0";
 }
 
-std::string RecordsPageUrl() { return RecordsPageUrl(kelvaro::build::ScoreServer); }
+std::string RecordsPageUrl() { return RecordsPageUrl(TScoreServerSettings::ForGame().BaseUrl); }

@@ -2,6 +2,7 @@
 // Where the score server lives and how the payload is spelt for it. The
 // build supplies the values; tests point the client elsewhere.
 #include <array>
+#include <cstdlib>
 #include <string>
 
 struct TScoreServerSettings {
@@ -10,6 +11,9 @@ struct TScoreServerSettings {
   char Key = 0;
 
   static TScoreServerSettings FromBuild();
+  // The build's values, the base URL replaced by KELVARO_SCORE_SERVER when that
+  // holds an http(s) address: a local server for a trial run or a test.
+  static TScoreServerSettings ForGame(const char* baseOverride = std::getenv("KELVARO_SCORE_SERVER"));
 };
 
 std::string VersionUrl(const std::string& baseUrl);
@@ -17,4 +21,5 @@ std::string VersionUrl(const std::string& baseUrl);
 std::string SubmissionUrl(const std::string& baseUrl, const std::string& encodedPayload);
 // The page opened in the player's browser; the game never fetches it.
 std::string RecordsPageUrl(const std::string& baseUrl);
+// The page of the server the game sends to.
 std::string RecordsPageUrl();

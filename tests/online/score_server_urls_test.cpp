@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "online/score_server_settings.h"
 
 namespace {
@@ -16,5 +18,22 @@ TEST(ScoreServerUrls, RequestsGoToTheScriptOnTheBase) {
 TEST(ScoreServerUrls, SymbolsThatAreUrlSpecialsAreEscaped) {
   EXPECT_EQ(SubmissionUrl("http://h", "a+b&c=d#e%f/g"),
             "http://h/cgi/version.pl?hs&prg=Kelvaro&inf=a%2Bb%26c%3Dd%23e%25f%2Fg");
+}
+TEST(ScoreServerUrls, TheEnvironmentMayNameAnotherWebServerOnly) {
+  const std::string built = TScoreServerSettings::FromBuild().BaseUrl;
+  const struct {
+    const char* Override;
+    std::string Expected;
+  } cases[] = {
+      {nullptr, built},
+      {"", built},
+      {"http://127.0.0.1:9000", "http://127.0.0.1:9000"},
+      {"https://scores.example", "https://scores.example"},
+      {"file:///etc/passwd", built},
+      {"scores.example:80", built},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TScoreServerSettings::ForGame(c.Override).BaseUrl, c.Expected) << (c.Override ? c.Override : "(unset)");
+  EXPECT_EQ(TScoreServerSettings::ForGame("http://h:1").Alphabet, TScoreServerSettings::FromBuild().Alphabet);
 }
 }  // namespace
