@@ -117,7 +117,7 @@ TEST_F(SessionInAWindow, FromTheFirstStartToThePromotionScreen) {
   TReplay rehearsed = *recorded;
   rehearsed.Spans.push_back({1500, {203}});
   rehearsed.Spans.push_back({300, {}});
-  const TRehearsal rehearsal = Rehearse(rehearsed, 24, 3, 2);
+  const TRehearsal rehearsal = Rehearse(rehearsed, 60, 3, 2);
   ASSERT_EQ(rehearsal.FailedRuns, 0) << "the recorded game does not survive a frame's delay; first failure:\n"
                                      << rehearsal.FirstFailure;
   const int32_t scoreLineFrame = FramesUntilScoreLine(recorded->Seed);
