@@ -2,11 +2,8 @@
 -- then a submission echoing the value the check handed out, encoded with the
 -- build's alphabet and key. Prints its figures as "name value" lines.
 --   wrk ... -s wrk_score_pairs.lua http://HOST:PORT -- ALPHABET KEY
-local threads = {}
-
-function setup(thread)
-  table.insert(threads, thread)
-end
+local report = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "wrk_report.lua")
+setup = report.setup
 
 stored = 0
 refused = 0
@@ -67,16 +64,5 @@ function response(status, headers, body)
 end
 
 function done(summary, latency, requests)
-  local good, bad = 0, 0
-  for _, thread in ipairs(threads) do
-    good = good + thread:get("stored")
-    bad = bad + thread:get("refused")
-  end
-  local seconds = summary.duration / 1e6
-  io.write(string.format("requests_per_s %.1f\n", summary.requests / seconds))
-  io.write(string.format("pairs_per_s %.1f\n", good / seconds))
-  io.write(string.format("p99_ms %.2f\n", latency:percentile(99) / 1000))
-  io.write(string.format("stored %d\nrefused %d\n", good, bad))
-  io.write(string.format("socket_errors %d\n", summary.errors.connect + summary.errors.read +
-                         summary.errors.write + summary.errors.timeout))
+  report.done(summary, latency, "stored", "pairs_per_s")
 end

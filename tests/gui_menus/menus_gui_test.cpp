@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "support/game_window.h"
 #include "support/temp_folder.h"
@@ -37,25 +38,20 @@ TEST_F(MenusInAWindow, EveryScreenOpensByKeyboardAndAGameComesAndGoes) {
   auto opened = [&](const TShot& s) { return Difference(menu, s) > 0.3; };
   auto backInMenu = [&](const TShot& s) { return Difference(menu, s) < 0.08; };
 
-  game.Keys("Down Return");
-  const TShot options = game.WaitFor("2-options", opened);
-  EXPECT_GT(Difference(menu, options), 0.3);
-  game.Keys("Escape");
-  EXPECT_LT(Difference(menu, game.WaitFor("3-menu", backInMenu)), 0.08);
-
-  game.Keys("Down Return");
-  const TShot records = game.WaitFor("4-records", opened);
-  EXPECT_GT(Difference(menu, records), 0.3);
+  // Keys that open a screen, its picture, then Esc back to the menu.
+  auto visit = [&](const std::string& keys, const std::string& name, const std::string& back) {
+    game.Keys(keys);
+    const TShot screen = game.WaitFor(name, opened);
+    EXPECT_GT(Difference(menu, screen), 0.3) << name;
+    game.Keys("Escape");
+    EXPECT_LT(Difference(menu, game.WaitFor(back, backInMenu)), 0.08) << back;
+    return screen;
+  };
+  const TShot options = visit("Down Return", "2-options", "3-menu");
+  const TShot records = visit("Down Return", "4-records", "5-menu");
   EXPECT_GT(Difference(options, records), 0.01);
-  game.Keys("Escape");
-  EXPECT_LT(Difference(menu, game.WaitFor("5-menu", backInMenu)), 0.08);
-
-  game.Keys("Down Return");
-  const TShot help = game.WaitFor("6-help", opened);
-  EXPECT_GT(Difference(menu, help), 0.3);
+  const TShot help = visit("Down Return", "6-help", "7-menu");
   EXPECT_GT(Difference(records, help), 0.1);
-  game.Keys("Escape");
-  EXPECT_LT(Difference(menu, game.WaitFor("7-menu", backInMenu)), 0.08);
 
   game.Keys("Up Up Up Return");
   const TShot play = game.WaitFor("8-game", ScoreLineShown);
