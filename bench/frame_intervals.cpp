@@ -17,6 +17,10 @@ TFramePace SummarisePace(const std::vector<BenchClock::time_point>& frames, Benc
   std::vector<double> intervals;
   for (std::size_t i = 1; i < frames.size(); ++i)
     if (frames[i] - frames.front() > warmUp) intervals.push_back(Milliseconds(frames[i] - frames[i - 1]));
+  return SummariseIntervals(std::move(intervals));
+}
+
+TFramePace SummariseIntervals(std::vector<double> intervals) {
   if (intervals.empty()) return {};
   std::sort(intervals.begin(), intervals.end());
   return TFramePace{intervals.size(), Percentile(intervals, 0.5), Percentile(intervals, 0.99), intervals.back()};

@@ -20,3 +20,6 @@ struct TFramePace {
 // counted ends at the first frame past the warm-up). Empty with fewer than
 // two frames past the warm-up.
 TFramePace SummarisePace(const std::vector<BenchClock::time_point>& frames, BenchClock::duration warmUp);
+
+// The pace of intervals given in milliseconds.
+TFramePace SummariseIntervals(std::vector<double> intervalsMs);

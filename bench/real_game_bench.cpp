@@ -2,12 +2,15 @@
 // music, in a fresh program folder, and prints its figures as "name value"
 // lines: the time from start to the first picture and to the main menu's first
 // frame, and the pace of the presented frames on the menu backdrop and during
-// play of level 1. Usage:
+// play (level 1, then level 2), timed in-process and, as the X server took
+// them, through damage on the window; and the resident memory on the menu.
+// Usage:
 //   kelvaro-bench startup         start-up figures only, then quit
 //   kelvaro-bench menu SECONDS    and the menu's frame pace
 //   kelvaro-bench play SECONDS    and, after the menu, a new game's frame pace
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +22,7 @@
 #include "online/http_client.h"
 #include "platform/openmpt_module_player.h"
 #include "platform/sdl_engine.h"
+#include "presented_frames.h"
 #include "shell/main_form.h"
 #include "timed_game_run.h"
 
@@ -48,6 +52,32 @@ std::optional<TOptions> ParseOptions(int argc, char** argv) {
   }
   if (!(options.Seconds >= 2 && options.Seconds <= 600)) return std::nullopt;
   return options;
+}
+
+// This process's resident memory now, in kB (0 when unknown).
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  long kb = 0;
+  while (status >> name) {
+    if (name == "VmRSS:") {
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 10, '\n');
+  }
+  return 0;
+}
+
+// A presented interval longer than this is a frame a player sees stall.
+constexpr double LongFrameMs = 26;
+
+void PrintServerPace(const char* stage, const TServerPace& server) {
+  std::printf("%s_x_frames %zu\n", stage, server.Pace.Intervals);
+  std::printf("%s_x_median_ms %.0f\n", stage, server.Pace.MedianMs);
+  std::printf("%s_x_p99_ms %.0f\n", stage, server.Pace.P99Ms);
+  std::printf("%s_x_worst_ms %.0f\n", stage, server.Pace.WorstMs);
+  std::printf("%s_x_long %zu\n", stage, server.Long);
 }
 
 void PrintPace(const char* stage, const TFramePace& pace) {
@@ -95,7 +125,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kelvaro-bench: %s\n", engine.StartError().c_str());
     return 1;
   }
+  TPresentedFrames presented;
+  const bool watched = options->Last != TTimedGameRun::TLastStage::StartUp && presented.Start(GameXWindow());
+  run.OnMenuDone([] { std::printf("menu_rss_kb %ld\n", ResidentKb()); });
   host.Run();
+  presented.Stop();
   engine.Shutdown();
 
   if (!run.FirstPicture() || run.MenuFrames().empty()) {
@@ -113,6 +147,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   PrintPace("menu", menu);
+  if (watched) {
+    const auto samples =
+        presented.Between(run.MenuFrames().front() + std::chrono::seconds(1), run.MenuFrames().back());
+    std::vector<double> intervals;
+    for (size_t i = 1; i < samples.size(); ++i)
+      intervals.push_back(static_cast<double>(samples[i].ServerMs - samples[i - 1].ServerMs));
+    PrintServerPace("menu", SummariseServerPace(intervals, LongFrameMs));
+  }
   if (options->Last == TTimedGameRun::TLastStage::Menu) return 0;
 
   // Play is timed from its first frame: the UFO's descent and its flames
@@ -125,5 +167,25 @@ int main(int argc, char** argv) {
   }
   std::printf("level_start_ms %.1f\n", Milliseconds(*levelStart));
   PrintPace("play", play);
+  if (watched) {
+    // A change of level shows the loading picture while the next level is
+    // built: that wait is the level change, counted apart from the frames.
+    const auto samples = presented.Between(run.PlayFrames().front(), run.PlayFrames().back());
+    std::vector<double> intervals;
+    size_t skip = 0;  // the sample that ends a level change's wait
+    auto loading = run.PlayLoading().begin();
+    for (size_t i = 1; i < samples.size(); ++i) {
+      if (loading != run.PlayLoading().end() && samples[i - 1].Seen > *loading) {
+        skip = i;  // samples[i - 1] is the loading picture
+        ++loading;
+      }
+      const double ms = static_cast<double>(samples[i].ServerMs - samples[i - 1].ServerMs);
+      if (i == skip)
+        std::printf("level_change_ms %.0f\n", ms);
+      else
+        intervals.push_back(ms);
+    }
+    PrintServerPace("play", SummariseServerPace(intervals, LongFrameMs));
+  }
   return 0;
 }

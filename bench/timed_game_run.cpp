@@ -1,6 +1,8 @@
 #include "timed_game_run.h"
 
 #include "menus/main_menu.h"
+#include "session/game.h"
+#include "world/freak.h"
 #include "shell/main_form.h"
 
 TTimedGameRun::TTimedGameRun(TMainForm& form, TLastStage last, BenchClock::duration stageLength)
@@ -11,6 +13,7 @@ TTimedGameRun::TTimedGameRun(TMainForm& form, TLastStage last, BenchClock::durat
                                           TEngineHost::FramesPerSecond) + 256;
   menuFrames_.reserve(frames);
   playFrames_.reserve(frames);
+  playLoading_.reserve(16);
 }
 
 void TTimedGameRun::EngineInit() { form_.EngineInit(); }
@@ -22,6 +25,10 @@ void TTimedGameRun::EngineRun() {
       const bool menuDone = last_ == TLastStage::StartUp
                                 ? !menuFrames_.empty()
                                 : !menuFrames_.empty() && now - menuFrames_.front() >= stageLength_;
+      if (menuDone && menuDone_) {
+        menuDone_();
+        menuDone_ = nullptr;
+      }
       if (menuDone && last_ != TLastStage::Play) {
         stage_ = TStage::Done;
       } else if (menuDone && form_.GameState == GameStates::MainMenu) {
@@ -40,7 +47,14 @@ void TTimedGameRun::EngineRun() {
         stage_ = TStage::Done;  // the game never started: the run reports it
       break;
     case TStage::Play:
-      if (!playFrames_.empty() && now - playFrames_.front() >= stageLength_) stage_ = TStage::Done;
+      if (!playFrames_.empty() && now - playFrames_.front() >= stageLength_) {
+        stage_ = TStage::Done;
+      } else if (!levelEnded_ && !playFrames_.empty() && now - playFrames_.front() >= stageLength_ / 2 &&
+                 form_.GameState == GameStates::Playing) {
+        // Every creature rescued: the level is done and the next one built.
+        for (auto& freak : form_.Game->Freaks) freak->Removed = true;
+        levelEnded_ = true;
+      }
       break;
     case TStage::Done:
       break;
@@ -61,6 +75,8 @@ void TTimedGameRun::Presented() {
   if (frameDrawn_) {
     if (stage_ == TStage::Menu) menuFrames_.push_back(now);
     if (stage_ == TStage::Play) playFrames_.push_back(now);
+  } else if (stage_ == TStage::Play) {
+    playLoading_.push_back(now);
   }
   frameDrawn_ = false;
 }

@@ -15,6 +15,7 @@ int main() {
   CurlGlobal curl;
   TProgramFolder folder(ProgramDirectory());
   SdlEngine engine(folder);
+  engine.KeepFullSizePictures(FullSizePicturesAsked());
   OpenMptModulePlayer player;
   PosixShell desktop;
   CurlHttpClient http;

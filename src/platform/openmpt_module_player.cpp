@@ -40,19 +40,30 @@ OpenMptModulePlayer::OpenMptModulePlayer() = default;
 OpenMptModulePlayer::~OpenMptModulePlayer() { Unhook(); }
 
 int32_t OpenMptModulePlayer::SongLoadFromFile(const std::string& path) {
-  const std::vector<uint8_t> bytes = ReadSmallFile(path);
-  if (bytes.empty()) return 0;
   std::unique_ptr<openmpt::module> song;
-  try {
-    song = std::make_unique<openmpt::module>(bytes, quietLog_);
-    // Keep playing through the end; the game notices the wrap and restarts.
-    song->set_repeat_count(-1);
-  } catch (...) {
-    return 0;
+  if (auto kept = kept_.find(path); kept != kept_.end()) {
+    song = std::move(kept->second);
+    kept_.erase(kept);
+    try {
+      song->set_position_order_row(0, 0);
+    } catch (...) {
+      song.reset();
+    }
+  }
+  if (!song) {
+    const std::vector<uint8_t> bytes = ReadSmallFile(path);
+    if (bytes.empty()) return 0;
+    try {
+      song = std::make_unique<openmpt::module>(bytes, quietLog_);
+      // Keep playing through the end; the game notices the wrap and restarts.
+      song->set_repeat_count(-1);
+    } catch (...) {
+      return 0;
+    }
   }
   const int32_t handle = nextHandle_++;
   std::lock_guard guard(lock_);
-  songs_[handle] = std::move(song);
+  songs_[handle] = Song{path, std::move(song)};
   return handle;
 }
 
@@ -62,7 +73,7 @@ void OpenMptModulePlayer::SongPlay(int32_t song) {
     auto it = songs_.find(song);
     if (it == songs_.end()) return;
     playing_ = song;
-    order_.store(it->second->get_current_order());
+    order_.store(it->second.Module->get_current_order());
   }
   KeepHooked();
 }
@@ -76,7 +87,7 @@ void OpenMptModulePlayer::SongFree(int32_t song) {
   // Take the hook away before the module goes, so the audio thread can never
   // touch a freed song.
   if (wasPlaying) Unhook();
-  std::unique_ptr<openmpt::module> freed;
+  Song freed;
   {
     std::lock_guard guard(lock_);
     auto it = songs_.find(song);
@@ -88,6 +99,7 @@ void OpenMptModulePlayer::SongFree(int32_t song) {
       order_.store(0);
     }
   }
+  kept_[freed.Path] = std::move(freed.Module);
 }
 
 int32_t OpenMptModulePlayer::SongGetOrder(int32_t song) {
@@ -103,8 +115,8 @@ void OpenMptModulePlayer::Render(int16_t* stereo, size_t frames, int32_t rate) {
     auto it = songs_.find(playing_);
     if (it != songs_.end()) {
       try {
-        written = it->second->read_interleaved_stereo(rate, frames, stereo);
-        order_.store(it->second->get_current_order());
+        written = it->second.Module->read_interleaved_stereo(rate, frames, stereo);
+        order_.store(it->second.Module->get_current_order());
       } catch (...) {
         written = 0;  // a song that fails mid-play falls silent
       }

@@ -2,7 +2,9 @@
 // The music player on libopenmpt. Songs render on the audio thread through
 // SDL_mixer's music hook, mixed under the sound effects; the game's thread
 // loads, starts and frees them and reads the playing order, which the audio
-// thread publishes after each buffer. Without an open audio device every call
+// thread publishes after each buffer. A freed song is kept, read and ready,
+// for the next load of the same file: a song that has run through starts
+// again without reading and parsing it inside a frame. Without an open audio device every call
 // still works and nothing is heard.
 #include <atomic>
 #include <cstddef>
@@ -48,7 +50,13 @@ class OpenMptModulePlayer final : public ModulePlayer {
   // so a broken module leaves the game silent without a message.
   std::ostream quietLog_{nullptr};
   std::mutex lock_;  // guards songs_ and playing_ against the audio thread
-  std::map<int32_t, std::unique_ptr<openmpt::module>> songs_;
+  struct Song {
+    std::string Path;
+    std::unique_ptr<openmpt::module> Module;
+  };
+  std::map<int32_t, Song> songs_;
+  // Freed songs by file, for the game's thread only.
+  std::map<std::string, std::unique_ptr<openmpt::module>> kept_;
   int32_t playing_ = 0;
   std::atomic<int32_t> order_{0};
   // Touched by the game's thread only; the hook reads rate_ only while

@@ -5,6 +5,7 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)  # no version: Debian's version file is broken
 
 target_sources(kelvaro_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/picture_downscale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_dds_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_engine_objects.cpp

@@ -27,7 +27,7 @@ bool SdlEngine::Start(const EngineStartOptions& options) {
     running_ = false;
     return false;
   }
-  textures_.Attach(video_.Renderer());
+  textures_.Attach(video_.Renderer(), fullSizePictures_ ? 0 : PictureScaleLimit(video_.Window()));
   sound_.Open();  // without a device the game runs silently
   input_.Reset();
   running_ = true;
@@ -51,7 +51,7 @@ void SdlEngine::ReleaseObjects() {
 
 void SdlEngine::Shutdown() {
   ReleaseObjects();
-  textures_.Attach(nullptr);
+  textures_.Attach(nullptr, 0);
   video_.Close();
   sound_.Close();
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -120,6 +120,9 @@ void SdlEngine::BeginFrame() { input_.BeginFrame(); }
 void SdlEngine::Present() {
   SDL_Renderer* renderer = video_.Renderer();
   if (renderer == nullptr) return;
+  // Pictures made or put on sprites since the last frame are decoded before
+  // this frame is drawn.
+  textures_.DecodePending();
   particles_.Step(FrameSeconds);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -137,6 +140,8 @@ void SdlEngine::iSpriteRender(int32_t sprite, int32_t) {
   SDL_RenderClear(renderer);
   SdlSprites::DrawOne(renderer, textures_, *s);
   ShowPicture();
+  // What was made before it is decoded while the loading picture is up.
+  textures_.DecodePending();
 }
 
 void SdlEngine::ShowPicture() {

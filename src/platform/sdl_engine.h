@@ -43,6 +43,11 @@ class SdlEngine final : public Engine {
   Vec3f CameraLocation() const { return cameraLocation_; }
   // Called right after each picture reaches the screen (measurements).
   void SetPresentListener(std::function<void()> listener) { presentListener_ = std::move(listener); }
+  // From the next start on, pictures keep the size of their files instead of
+  // the size they are seen at.
+  void KeepFullSizePictures(bool keep) { fullSizePictures_ = keep; }
+  // The size a texture's picture was decoded at; false while it is not.
+  bool TextureSize(int32_t texture, int& width, int& height) const;
 
   // Camera
   int32_t iCameraCreate(float x, float y, float w, float h) override;
@@ -145,6 +150,7 @@ class SdlEngine final : public Engine {
   int32_t lastHandle_ = 0;
   Vec3f cameraLocation_{};
   bool running_ = false;
+  bool fullSizePictures_ = false;
   bool escEnabled_ = true;
   uint64_t startTicks_ = 0;
 };

@@ -35,6 +35,14 @@ int32_t SdlEngine::iTextureCreateFromMemory(const void* data, uint32_t size, int
   return handle;
 }
 
+bool SdlEngine::TextureSize(int32_t texture, int& width, int& height) const {
+  const SdlPicture* picture = textures_.Decoded(texture);
+  if (picture == nullptr) return false;
+  width = picture->Width();
+  height = picture->Height();
+  return true;
+}
+
 void SdlEngine::iTextureDestroy(int32_t texture) { textures_.Release(texture); }
 void SdlEngine::iTextureMipLevelsSet(int32_t) {}
 
@@ -46,11 +54,12 @@ int32_t SdlEngine::iSpriteCreate(std::string_view, int32_t) {
 }
 
 void SdlEngine::iSpriteTextureSet(int32_t sprite, int32_t texture) {
-  if (SdlSprite* s = sprites_.Find(sprite)) s->Texture = texture;
+  if (SdlSprite* s = sprites_.Find(sprite)) {
+    s->Texture = texture;
+    SdlSprites::NoteTarget(textures_, *s);
+  }
 }
-void SdlEngine::iSpriteTextureSwap(int32_t sprite, int32_t texture) {
-  if (SdlSprite* s = sprites_.Find(sprite)) s->Texture = texture;
-}
+void SdlEngine::iSpriteTextureSwap(int32_t sprite, int32_t texture) { iSpriteTextureSet(sprite, texture); }
 void SdlEngine::iSpriteTextureReset(int32_t) {}
 void SdlEngine::iSpriteLocationSet(int32_t sprite, const Vec2f& location) {
   if (SdlSprite* s = sprites_.Find(sprite)) s->Location = location;
@@ -60,7 +69,10 @@ Vec2f SdlEngine::iSpriteLocation(int32_t sprite) {
   return s != nullptr ? s->Location : Vec2f{};
 }
 void SdlEngine::iSpriteScaleSet(int32_t sprite, const Vec2f& scale) {
-  if (SdlSprite* s = sprites_.Find(sprite)) s->Scale = scale;
+  if (SdlSprite* s = sprites_.Find(sprite)) {
+    s->Scale = scale;
+    SdlSprites::NoteTarget(textures_, *s);
+  }
 }
 void SdlEngine::iSpriteColorSet(int32_t sprite, float r, float g, float b, float a) {
   if (SdlSprite* s = sprites_.Find(sprite)) {
@@ -88,6 +100,8 @@ int32_t SdlEngine::iParticleCreate(std::string_view textureFile, int32_t count) 
   if (!picture) {
     if (auto bytes = folder_.ReadFile(textureFile)) picture = textures_.LoadFile(path, std::move(*bytes));
   }
+  // Decoded now, while the game is still loading, not in the first frame it shows.
+  if (picture) picture->Ready(textures_.Renderer());
   const int32_t handle = NextHandle();
   particles_.AddSystem(handle, count, std::move(picture));  // without a picture it draws nothing
   return handle;

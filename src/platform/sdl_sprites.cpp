@@ -57,6 +57,12 @@ void SdlSprites::Draw(SDL_Renderer* renderer, const SdlTextures& textures) {
     if (sprite->Shown) DrawOne(renderer, textures, *sprite);
 }
 
+void SdlSprites::NoteTarget(SdlTextures& textures, const SdlSprite& sprite) {
+  if (sprite.Texture == 0) return;
+  const float unit = sdl_field::SpriteUnits * sdl_field::PixelsPerUnit;
+  textures.NoteTarget(sprite.Texture, unit * std::fabs(sprite.Scale.x), unit * std::fabs(sprite.Scale.y));
+}
+
 bool SdlSprites::DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, const SdlSprite& sprite) {
   if (!(sprite.Color[3] > 0)) return false;
   const float width = sdl_field::SpriteUnits * std::fabs(sprite.Scale.x) * sdl_field::PixelsPerUnit;
@@ -65,7 +71,7 @@ bool SdlSprites::DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, co
                          sdl_field::PixelY(sprite.Location.y) - height / 2, width, height};
   if (!(width > 0) || !(height > 0) || sdl_field::OffPicture(target.x, target.y, target.w, target.h))
     return false;
-  const SdlPicture* picture = textures.Drawable(sprite.Texture);  // decodes on first sight
+  const SdlPicture* picture = textures.Drawable(sprite.Texture, width, height);
   if (picture == nullptr) return false;
 
   SDL_Texture* texture = picture->Texture();

@@ -33,6 +33,8 @@ class SdlSprites {
 
   // Draws every visible sprite in order.
   void Draw(SDL_Renderer* renderer, const SdlTextures& textures);
+  // Tells the textures how large the sprite shows its picture.
+  static void NoteTarget(SdlTextures& textures, const SdlSprite& sprite);
   // Draws one sprite whether shown or not (the loading picture).
   static bool DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, const SdlSprite& sprite);
 
