@@ -20,6 +20,7 @@
 #include "engine/host.h"
 #include "engine/shell.h"
 #include "online/http_client.h"
+#include "platform/heap_settings.h"
 #include "platform/openmpt_module_player.h"
 #include "platform/sdl_engine.h"
 #include "presented_frames.h"
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  ReturnLargeBlocksWhenFreed();
   const auto start = BenchClock::now();
   TProgramFolder folder(bench->Path());
   SdlEngine engine(folder);

@@ -4,6 +4,7 @@
 
 #include "engine/host.h"
 #include "platform/curl_http_client.h"
+#include "platform/heap_settings.h"
 #include "platform/openmpt_module_player.h"
 #include "platform/posix_shell.h"
 #include "platform/program_location.h"
@@ -12,6 +13,7 @@
 #include "shell/main_form.h"
 
 int main() {
+  ReturnLargeBlocksWhenFreed();
   CurlGlobal curl;
   TProgramFolder folder(ProgramDirectory());
   SdlEngine engine(folder);

@@ -140,7 +140,9 @@ void SdlEngine::iSpriteRender(int32_t sprite, int32_t) {
   SDL_RenderClear(renderer);
   SdlSprites::DrawOne(renderer, textures_, *s);
   ShowPicture();
-  // What was made before it is decoded while the loading picture is up.
+  // While the loading picture is up, large pictures nothing shows make room
+  // and what was made before is decoded.
+  textures_.DropLargeUnshown(sprites_.ShownTextures());
   textures_.DecodePending();
 }
 

@@ -56,7 +56,7 @@ int32_t SdlEngine::iSpriteCreate(std::string_view, int32_t) {
 void SdlEngine::iSpriteTextureSet(int32_t sprite, int32_t texture) {
   if (SdlSprite* s = sprites_.Find(sprite)) {
     s->Texture = texture;
-    SdlSprites::NoteTarget(textures_, *s);
+    SdlSprites::NoteUse(textures_, *s);
   }
 }
 void SdlEngine::iSpriteTextureSwap(int32_t sprite, int32_t texture) { iSpriteTextureSet(sprite, texture); }
@@ -71,7 +71,7 @@ Vec2f SdlEngine::iSpriteLocation(int32_t sprite) {
 void SdlEngine::iSpriteScaleSet(int32_t sprite, const Vec2f& scale) {
   if (SdlSprite* s = sprites_.Find(sprite)) {
     s->Scale = scale;
-    SdlSprites::NoteTarget(textures_, *s);
+    SdlSprites::NoteUse(textures_, *s);
   }
 }
 void SdlEngine::iSpriteColorSet(int32_t sprite, float r, float g, float b, float a) {
@@ -86,7 +86,10 @@ void SdlEngine::iSpritePrioritySet(int32_t sprite, int32_t priority) {
   sprites_.SetPriority(sprite, priority);
 }
 void SdlEngine::iSpriteShow(int32_t sprite) {
-  if (SdlSprite* s = sprites_.Find(sprite)) s->Shown = true;
+  if (SdlSprite* s = sprites_.Find(sprite)) {
+    s->Shown = true;
+    SdlSprites::NoteUse(textures_, *s);
+  }
 }
 void SdlEngine::iSpriteHide(int32_t sprite) {
   if (SdlSprite* s = sprites_.Find(sprite)) s->Shown = false;

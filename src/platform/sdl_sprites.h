@@ -33,8 +33,11 @@ class SdlSprites {
 
   // Draws every visible sprite in order.
   void Draw(SDL_Renderer* renderer, const SdlTextures& textures);
-  // Tells the textures how large the sprite shows its picture.
-  static void NoteTarget(SdlTextures& textures, const SdlSprite& sprite);
+  // Tells the textures how large the sprite shows its picture, and whether
+  // it shows it.
+  static void NoteUse(SdlTextures& textures, const SdlSprite& sprite);
+  // The textures of the shown sprites.
+  std::vector<int32_t> ShownTextures() const;
   // Draws one sprite whether shown or not (the loading picture).
   static bool DrawOne(SDL_Renderer* renderer, const SdlTextures& textures, const SdlSprite& sprite);
 

@@ -45,24 +45,45 @@ std::pair<int, int> HeaderSize(const std::vector<uint8_t>& bytes) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-// A decoded picture as RGBA bytes, whichever decoder read it.
-std::optional<RgbaImage> DecodeRgba(const std::vector<uint8_t>& encoded) {
+// RGBA bytes of a decoded picture, shrunk to fit `maxWidth` x `maxHeight`
+// when those are given, read straight from the decoder's pixels so that no
+// second full-size copy is ever made.
+RgbaImage Fitted(const uint8_t* pixels, int width, int height, size_t pitch, float maxWidth, float maxHeight) {
+  if (maxWidth > 0 && maxHeight > 0) {
+    const PictureSize fitted = FittedSize(width, height, maxWidth, maxHeight);
+    if (fitted.Width < width || fitted.Height < height)
+      return {fitted.Width, fitted.Height, Downscale(pixels, width, height, pitch, fitted)};
+  }
+  RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
+  for (int y = 0; y < height; ++y)
+    std::memcpy(image.Pixels.data() + static_cast<size_t>(y) * width * 4, pixels + y * pitch,
+                static_cast<size_t>(width) * 4);
+  return image;
+}
+
+// The picture as RGBA bytes, whichever decoder reads it, no larger than
+// `maxWidth` x `maxHeight` (no limit when those are 0).
+std::optional<RgbaImage> DecodeRgba(const std::vector<uint8_t>& encoded, float maxWidth, float maxHeight) {
   if (encoded.size() > INT32_MAX) return std::nullopt;
-  if (LooksLikeDds(encoded.data(), encoded.size())) return DecodeDds(encoded.data(), encoded.size());
+  if (LooksLikeDds(encoded.data(), encoded.size())) {
+    auto dds = DecodeDds(encoded.data(), encoded.size());
+    if (!dds) return std::nullopt;
+    return Fitted(dds->Pixels.data(), dds->Width, dds->Height, static_cast<size_t>(dds->Width) * 4, maxWidth,
+                  maxHeight);
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-  SDL_Surface* decoded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
-  SDL_Surface* rgba = decoded != nullptr ? SDL_ConvertSurfaceFormat(decoded, RgbaBytes, 0) : nullptr;
-  SDL_FreeSurface(decoded);
+  SDL_Surface* rgba = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+  if (rgba != nullptr && rgba->format->format != RgbaBytes) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, RgbaBytes, 0);
+    SDL_FreeSurface(rgba);
+    rgba = converted;
+  }
   if (rgba == nullptr || SDL_LockSurface(rgba) != 0) {
     SDL_FreeSurface(rgba);
     return std::nullopt;
   }
-  RgbaImage image{rgba->w, rgba->h, {}};
-  image.Pixels.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.Pixels.data() + static_cast<size_t>(y) * rgba->w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+  RgbaImage image = Fitted(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
+                           static_cast<size_t>(rgba->pitch), maxWidth, maxHeight);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
   return image;
@@ -117,6 +138,18 @@ SdlPicture::~SdlPicture() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }
 
+bool SdlPicture::Large() const {
+  constexpr int64_t largePixels = 1 << 21;  // 8 MB decoded
+  return static_cast<int64_t>(sourceWidth_) * sourceHeight_ >= largePixels;
+}
+
+void SdlPicture::Drop() {
+  if (texture_ == nullptr || encoded_.empty()) return;
+  SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  shown_ = false;
+}
+
 void SdlPicture::NoteTarget(float width, float height) {
   if (width > targetWidth_ && width < 1e6f) targetWidth_ = width;
   if (height > targetHeight_ && height < 1e6f) targetHeight_ = height;
@@ -130,19 +163,10 @@ bool SdlPicture::Decode(SDL_Renderer* renderer, float limit, float width, float 
   if (texture_ != nullptr) return true;
   if (failed_ || renderer == nullptr) return false;
   failed_ = true;  // until proven otherwise: a bad picture is tried once
-  const std::vector<uint8_t> encoded = std::move(encoded_);
-  encoded_ = {};
-  std::optional<RgbaImage> image = DecodeRgba(encoded);
+  const bool fit = limit > 0 && width > 0 && height > 0;
+  std::optional<RgbaImage> image = DecodeRgba(encoded_, fit ? width * limit : 0, fit ? height * limit : 0);
+  if (!Large() || !image) encoded_ = {};
   if (!image) return false;
-  if (limit > 0 && width > 0 && height > 0) {
-    const PictureSize fitted = FittedSize(image->Width, image->Height, width * limit, height * limit);
-    if (fitted.Width < image->Width || fitted.Height < image->Height) {
-      image->Pixels = Downscale(image->Pixels.data(), image->Width, image->Height,
-                                static_cast<size_t>(image->Width) * 4, fitted);
-      image->Width = fitted.Width;
-      image->Height = fitted.Height;
-    }
-  }
   opaque_ = AllOpaque(image->Pixels.data(), image->Width, image->Height, static_cast<size_t>(image->Width) * 4);
   texture_ = Upload(renderer, *image);
   if (texture_ == nullptr) return false;
@@ -206,6 +230,21 @@ void SdlTextures::NoteTarget(int32_t handle, float width, float height) {
   if (picture.Pending()) unsettled_ = true;
 }
 
+void SdlTextures::NoteShown(int32_t handle) {
+  auto it = handles_.find(handle);
+  if (it == handles_.end() || it->second.Picture->Shown()) return;
+  it->second.Picture->MarkShown();
+  if (it->second.Picture->Pending()) unsettled_ = true;
+}
+
+void SdlTextures::DropLargeUnshown(const std::vector<int32_t>& shown) {
+  for (auto& [handle, entry] : handles_) {
+    SdlPicture& picture = *entry.Picture;
+    if (picture.Large() && !picture.Pending() && std::find(shown.begin(), shown.end(), handle) == shown.end())
+      picture.Drop();
+  }
+}
+
 void SdlTextures::DecodePending() {
   if (!unsettled_ || renderer_ == nullptr) return;
   unsettled_ = false;
@@ -221,7 +260,7 @@ void SdlTextures::DecodePending() {
   }
   for (const auto& [handle, entry] : handles_) {
     SdlPicture& picture = *entry.Picture;
-    if (!picture.Pending()) continue;
+    if (!picture.Pending() || (picture.Large() && !picture.Shown())) continue;
     if (picture.HasTarget()) {
       picture.Ready(renderer_, scaleLimit_);
       continue;

@@ -8,7 +8,9 @@
 // Pictures no sprite wears yet take the size of one of the same source size
 // that has been seen (every frame of an animation); one drawn before anything
 // was known about it is decoded then. The encoded bytes go once the texture
-// exists. A handle holds a reference to its picture; textures made from
+// exists, except for large pictures (level backdrops): those are decoded only
+// once a sprite shows them and, while the loading picture is up, dropped
+// again when none does, so a level holds its own backdrop and not the others. A handle holds a reference to its picture; textures made from
 // memory with the same non-zero key share one picture and one handle,
 // counted; files already loaded are shared by path (three hundred particle
 // systems use one particle picture).
@@ -54,6 +56,14 @@ class SdlPicture {
   float TargetWidth() const { return targetWidth_; }
   float TargetHeight() const { return targetHeight_; }
   bool Pending() const { return texture_ == nullptr && !failed_; }
+  // Large enough to be decoded only while shown.
+  bool Large() const;
+  // A sprite showing it has been shown.
+  void MarkShown() { shown_ = true; }
+  bool Shown() const { return shown_; }
+  // Back to its encoded bytes (large pictures only), to be decoded again
+  // when next shown.
+  void Drop();
 
   // Decodes and uploads, no larger than `limit` times `width` x `height` (no
   // limit when those are 0); false when the bytes are not a picture after
@@ -67,13 +77,14 @@ class SdlPicture {
   bool Opaque() const { return opaque_; }  // drawn without blending at full alpha
 
  private:
-  std::vector<uint8_t> encoded_;  // until decoded
+  std::vector<uint8_t> encoded_;  // until decoded; kept for large pictures
   SDL_Texture* texture_ = nullptr;
   int sourceWidth_ = 0, sourceHeight_ = 0;
   float targetWidth_ = 0, targetHeight_ = 0;
   int width_ = 0, height_ = 0;
   bool opaque_ = false;
   bool failed_ = false;
+  bool shown_ = false;
 };
 using SdlPictureRef = std::shared_ptr<SdlPicture>;
 
@@ -103,9 +114,13 @@ class SdlTextures {
   // A sprite wears the handle's picture at this size (pixels of the 800 x 600
   // picture).
   void NoteTarget(int32_t handle, float width, float height);
+  // A sprite wearing the handle's picture is shown.
+  void NoteShown(int32_t handle);
   // Decodes every waiting picture whose size on screen is known, its own or
-  // that of a picture of the same source size.
+  // that of a picture of the same source size (large ones once shown).
   void DecodePending();
+  // Drops the large pictures none of the `shown` handles wears.
+  void DropLargeUnshown(const std::vector<int32_t>& shown);
   // The handle's picture, decoded (now, when nothing was known of it before);
   // nullptr when there is none to draw.
   SdlPicture* Drawable(int32_t handle, float width, float height) const;

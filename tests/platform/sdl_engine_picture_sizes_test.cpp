@@ -100,6 +100,56 @@ TEST_F(SdlPictureSizeTest, TheLargestSizeAPictureIsWornAtWins) {
   ExpectSizedFor("shared picture", {512, 512}, {4, 4}, AfterAFrame(texture));
 }
 
+TEST_F(SdlPictureSizeTest, LargePicturesAreDecodedWhileShownAndDroppedBehindTheLoadingPicture) {
+  // A level backdrop: only the shown one is held; a loading picture later,
+  // one nothing shows any more goes, and comes back when shown again.
+  const auto png = SolidPng(2048, 1024, {40, 50, 60, 255});
+  const int32_t backdrop = engine->iTextureCreateFromMemory(png.data(), static_cast<uint32_t>(png.size()), 0);
+  const int32_t sprite = engine->iSpriteCreate("data\\sprite.x", 1);
+  engine->iSpriteTextureSwap(sprite, backdrop);
+  engine->iSpriteScaleSet(sprite, {51.2f, 25.6f});
+  const int32_t loading = SpriteOf(Solid({200, 200, 0, 255}), {0, 0}, {20, 15});
+  engine->iSpriteHide(loading);
+  engine->Present();
+  int width = 0, height = 0;
+  EXPECT_FALSE(engine->TextureSize(backdrop, width, height)) << "decoded while nothing shows it";
+  engine->iSpriteShow(sprite);
+  engine->Present();
+  ASSERT_TRUE(engine->TextureSize(backdrop, width, height));
+  EXPECT_EQ(Pixel(400, 300).B, 60);
+  engine->iSpriteHide(sprite);
+  engine->iSpriteRender(loading, -1);
+  EXPECT_FALSE(engine->TextureSize(backdrop, width, height)) << "kept behind the loading picture";
+  engine->iSpriteShow(sprite);
+  engine->Present();
+  EXPECT_TRUE(engine->TextureSize(backdrop, width, height));
+  EXPECT_EQ(Pixel(400, 300).B, 60);
+}
+
+TEST_F(SdlPictureSizeTest, ScaledSpritesPartlyOffThePictureShowTheirVisiblePartInPlace) {
+  // Red left half, blue right half, drawn 1600 pixels wide around the middle:
+  // the halves meet at x = 400, mirrored when the scale is negative.
+  constexpr Rgba Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+  const auto png = HalvesPng(300, 20, Red, Blue);
+  const int32_t texture = engine->iTextureCreateFromMemory(png.data(), static_cast<uint32_t>(png.size()), 0);
+  const int32_t sprite = SpriteOf(texture, {0, 0}, {40, 4});
+  engine->Present();
+  EXPECT_EQ(Pixel(396, 300).R, 255);
+  EXPECT_EQ(Pixel(404, 300).B, 255);
+  EXPECT_EQ(Pixel(2, 300).R, 255);
+  EXPECT_EQ(Pixel(797, 300).B, 255);
+  engine->iSpriteScaleSet(sprite, {-40, 4});
+  engine->Present();
+  EXPECT_EQ(Pixel(396, 300).B, 255);
+  EXPECT_EQ(Pixel(404, 300).R, 255);
+  // Moved so that the halves meet at x = 100.
+  engine->iSpriteScaleSet(sprite, {40, 4});
+  engine->iSpriteLocationSet(sprite, {-12, 0});
+  engine->Present();
+  EXPECT_EQ(Pixel(96, 300).R, 255);
+  EXPECT_EQ(Pixel(104, 300).B, 255);
+}
+
 TEST_F(SdlPictureSizeTest, FullSizePicturesKeepTheirFilesSize) {
   engine->KeepFullSizePictures(true);
   ASSERT_TRUE(engine->Start({}));

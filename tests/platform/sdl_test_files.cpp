@@ -47,10 +47,14 @@ void ScratchFolder::Write(const std::string& relative, const std::vector<uint8_t
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<uint8_t> SolidPng(int width, int height, Rgba colour) {
+std::vector<uint8_t> SolidPng(int width, int height, Rgba colour) { return HalvesPng(width, height, colour, colour); }
+
+std::vector<uint8_t> HalvesPng(int width, int height, Rgba left, Rgba right) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) throw std::runtime_error(SDL_GetError());
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.R, colour.G, colour.B, colour.A));
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, left.R, left.G, left.B, left.A));
+  const SDL_Rect half{width / 2, 0, width - width / 2, height};
+  SDL_FillRect(surface, &half, SDL_MapRGBA(surface->format, right.R, right.G, right.B, right.A));
   ScratchFolder folder;
   const fs::path file = folder.Path() / "solid.png";
   const int saved = IMG_SavePNG(surface, file.string().c_str());

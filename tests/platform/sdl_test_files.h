@@ -30,6 +30,8 @@ struct Rgba {
 
 // A PNG of one colour.
 std::vector<uint8_t> SolidPng(int width, int height, Rgba colour);
+// A PNG whose left half has one colour and right half another.
+std::vector<uint8_t> HalvesPng(int width, int height, Rgba left, Rgba right);
 // An uncompressed 32-bit DDS of one colour, BGRA masks, with alpha.
 std::vector<uint8_t> SolidDds(int width, int height, Rgba colour);
 // A .wid font with line height 20 whose printable glyphs are solid white
