@@ -85,6 +85,11 @@ void SdlEngine::PumpEvents(std::vector<WindowEvent>& events) {
   // A close button already speaks for the window; a bare quit (a signal, the
   // session ending) asks the program to end.
   if (quit && !closed) events.push_back(WindowEvent::Quit);
+  // Activation is judged once the events are in: a focus gain that the
+  // game's own minimise has overtaken (the window is minimised now, or is
+  // about to be) does not bring the window back.
+  if (activated && video_.State() != WindowState::Minimised)
+    events.push_back(WindowEvent::Activate);
 }
 
 void SdlEngine::TakeWindowEvent(const SDL_WindowEvent& event, std::vector<WindowEvent>& events, bool& closed,
@@ -109,7 +114,6 @@ void SdlEngine::TakeWindowEvent(const SDL_WindowEvent& event, std::vector<Window
       video_.TakeOwnMinimise();
       [[fallthrough]];
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      if (!activated) events.push_back(WindowEvent::Activate);
       activated = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

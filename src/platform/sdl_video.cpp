@@ -68,7 +68,8 @@ bool SdlVideo::Open(const EngineStartOptions& options) {
 
 bool SdlVideo::CreateWindowAndRenderer(bool windowed) {
   int width = sdl_field::PictureWidth, height = sdl_field::PictureHeight;
-  Uint32 flags = windowed ? SDL_WINDOW_RESIZABLE : 0;
+  // Resizable in both modes, or the desktop offers no maximise.
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (!windowed) {
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
@@ -108,7 +109,15 @@ void SdlVideo::Close() {
 void SdlVideo::Minimise() {
   if (window_ == nullptr || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return;
   ownMinimisePending_ = true;
+  ownMinimiseAt_ = SDL_GetTicks64();
   SDL_MinimizeWindow(window_);
+}
+
+bool SdlVideo::AwaitingOwnMinimise() const {
+  // With no window manager the minimise never comes: after a few seconds
+  // focus counts again.
+  constexpr Uint64 patienceMs = 5000;
+  return ownMinimisePending_ && SDL_GetTicks64() - ownMinimiseAt_ < patienceMs;
 }
 
 bool SdlVideo::TakeOwnMinimise() {
@@ -123,6 +132,9 @@ void SdlVideo::Restore() {
 
 WindowState SdlVideo::State() const {
   if (window_ == nullptr) return WindowState::Normal;
+  // The window manager minimises a moment later; for the game the window is
+  // minimised as soon as it asked (its sound must not come straight back).
+  if (AwaitingOwnMinimise()) return WindowState::Minimised;
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if ((flags & SDL_WINDOW_MINIMIZED) != 0) return WindowState::Minimised;
   if ((flags & SDL_WINDOW_MAXIMIZED) != 0) return WindowState::Maximised;

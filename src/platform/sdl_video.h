@@ -33,6 +33,10 @@ class SdlVideo {
   // True once for the minimise the window reports after Minimise asked for
   // it: that one is the game's, not the player's.
   bool TakeOwnMinimise();
+  // The game asked for a minimise moments ago and the window has not
+  // reported it yet: a focus gain now is a stale one (the window manager
+  // focusing the window it just mapped), not the player bringing it back.
+  bool AwaitingOwnMinimise() const;
   void Restore();
   WindowState State() const;
   // Where the picture lies on the screen: the client area without the
@@ -49,5 +53,6 @@ class SdlVideo {
   SDL_Renderer* renderer_ = nullptr;
   bool windowed_ = true;
   bool ownMinimisePending_ = false;
+  Uint64 ownMinimiseAt_ = 0;
   std::string error_;
 };

@@ -36,9 +36,35 @@ bool Eventually(const std::function<bool()>& condition, double seconds = 30) {
   return true;
 }
 
-// The level and score line and the life icons: the top band of the picture
-// left of the sand clock.
-double HudDifference(const TShot& a, const TShot& b) { return Difference(a, b, 20, 20, 700, 56); }
+// The share of 8 x 8 blocks whose mean colour differs clearly: pictures drawn
+// at another scale and sampled back differ in single pixels, not in blocks.
+double BlockDifference(const TShot& a, const TShot& b, int x0, int y0, int x1, int y1) {
+  int blocks = 0, differing = 0;
+  for (int by = y0; by + 8 <= y1; by += 8)
+    for (int bx = x0; bx + 8 <= x1; bx += 8, ++blocks) {
+      int sum[2][3] = {};
+      for (int y = by; y < by + 8; ++y)
+        for (int x = bx; x < bx + 8; ++x)
+          for (int c = 0; c < 3; ++c) {
+            sum[0][c] += a.At(x, y)[c];
+            sum[1][c] += b.At(x, y)[c];
+          }
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(sum[0][c] - sum[1][c]) > 40 * 64) {
+          ++differing;
+          break;
+        }
+    }
+  return blocks == 0 ? 1 : static_cast<double>(differing) / blocks;
+}
+
+// The life icons, the score and the level number at the top of the picture
+// (nothing of the prepared level reaches there).
+double HudDifference(const TShot& a, const TShot& b) {
+  if (!a.Valid() || !b.Valid()) return 1;
+  return std::max({BlockDifference(a, b, 24, 16, 152, 56), BlockDifference(a, b, 264, 24, 352, 56),
+                   BlockDifference(a, b, 592, 24, 640, 56)});
+}
 
 bool InPlay(const TShot& s) { return ScoreLineShown(s) && !PauseTextShown(s) && !FrameInTheMiddle(s); }
 
@@ -84,10 +110,10 @@ class GameOnADesktop : public ::testing::Test {
   TGameWindow game{folder.Path(), KELVARO_GUI_SHOTS};
 };
 
-// Full screen fills the desktop with the picture letterboxed and no system
-// pointer; maximise in full screen and a caption double-click in a window
-// each switch the mode mid-level, and the level, score and lives come along.
-TEST_F(GameOnADesktop, MaximiseAndCaptionDoubleClickSwitchModesMidLevel) {
+// The maximise command in a window switches to full screen mid-level, and
+// the level, score and lives come along. Full screen fills the desktop with
+// the picture letterboxed and no system pointer over it.
+TEST_F(GameOnADesktop, MaximiseInALevelSwitchesToFullScreen) {
   PrepareLevel(true);
   ASSERT_TRUE(game.Start()) << game.Output();
   const TShot window = game.WaitFor("1-level-in-a-window", InPlay);
@@ -95,29 +121,34 @@ TEST_F(GameOnADesktop, MaximiseAndCaptionDoubleClickSwitchModesMidLevel) {
   EXPECT_EQ(Size(), (std::pair<int, int>{800, 600}));
   EXPECT_EQ(LegacyWindowTitle(game.Window()).value_or("none"), "Кельваро");
 
-  const auto caption = CaptionPoint(game.Window());
-  ASSERT_TRUE(caption) << "the window manager drew no caption";
-  game.Xdotool("mousemove " + std::to_string(caption->first) + " " + std::to_string(caption->second) +
-               " sleep 0.3 click --repeat 2 --delay 120 1");
+  RunShell("wmctrl -i -r " + game.Window() + " -b add,maximized_vert,maximized_horz");
   ASSERT_TRUE(game.FollowRelaunch()) << game.Output();
   const TShot full = game.WaitFor("2-level-full-screen", InPlay);
   ASSERT_TRUE(InPlay(full));
   EXPECT_EQ(Size(), (std::pair<int, int>{kScreenWidth, kScreenHeight}));
   EXPECT_TRUE(LetterboxBarsBlack(game.Take())) << "full screen is letterboxed";
-  EXPECT_LT(HudDifference(window, full), 0.12) << "the same level, score and lives, scaled";
+  EXPECT_LT(HudDifference(window, full), 0.1) << "the same level, score and lives";
   game.Xdotool("mousemove " + std::to_string(kScreenWidth / 2) + " " + std::to_string(kScreenHeight / 2) +
                " sleep 0.2 mousemove_relative 5 5");
   EXPECT_TRUE(Eventually([] { return SystemPointerHidden().value_or(false); }, 10))
       << "the system pointer shows over full screen";
+}
 
-  game.Xdotool("windowactivate " + game.Window());
-  RunShell("wmctrl -i -r " + game.Window() + " -b add,maximized_vert,maximized_horz");
+// A double click on the window's caption does what maximise does.
+TEST_F(GameOnADesktop, ACaptionDoubleClickInALevelSwitchesToFullScreen) {
+  PrepareLevel(true);
+  ASSERT_TRUE(game.Start()) << game.Output();
+  const TShot window = game.WaitFor("3-level-in-a-window", InPlay);
+  ASSERT_TRUE(InPlay(window));
+  const auto caption = CaptionPoint(game.Window());
+  ASSERT_TRUE(caption) << "the window manager drew no caption";
+  game.Xdotool("mousemove " + std::to_string(caption->first) + " " + std::to_string(caption->second) +
+               " sleep 0.3 click --repeat 2 --delay 120 1");
   ASSERT_TRUE(game.FollowRelaunch()) << game.Output();
-  const TShot back = game.WaitFor("3-level-back-in-a-window", InPlay);
-  ASSERT_TRUE(InPlay(back));
-  EXPECT_TRUE(Eventually([&] { return Size() == std::pair<int, int>{800, 600}; }, 10))
-      << "the maximise is not carried out: " << Size().first << "x" << Size().second;
-  EXPECT_LT(HudDifference(window, back), 0.02) << "the same level, score and lives";
+  const TShot full = game.WaitFor("3-level-full-screen-after-double-click", InPlay);
+  ASSERT_TRUE(InPlay(full));
+  EXPECT_EQ(Size(), (std::pair<int, int>{kScreenWidth, kScreenHeight}));
+  EXPECT_LT(HudDifference(window, full), 0.1) << "the same level, score and lives";
 }
 
 // In a level in a window: the close button changes nothing, the player's

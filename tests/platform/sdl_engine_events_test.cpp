@@ -124,11 +124,22 @@ TEST_F(SdlEngineEvents, WindowEventsReachTheForm) {
 TEST_F(SdlEngineEvents, TheGamesOwnMinimiseIsNotReportedAsThePlayers) {
   Pump();
   engine->WindowMinimise();
+  // Minimised for the game at once (the window manager follows later): the
+  // sound it muted must not come back in the same frame.
+  EXPECT_EQ(engine->GetWindowState(), WindowState::Minimised);
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{});
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Minimise});
+
+  // A focus gain the game's own minimise overtook does not activate.
+  engine->WindowMinimise();
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{});
   Window(SDL_WINDOWEVENT_MINIMIZED);
   EXPECT_EQ(Pump(), std::vector<WindowEvent>{});
   Window(SDL_WINDOWEVENT_RESTORED);
-  Window(SDL_WINDOWEVENT_MINIMIZED);
-  EXPECT_EQ(Pump(), (std::vector<WindowEvent>{WindowEvent::Activate, WindowEvent::Minimise}));
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Activate});
 }
 
 // A resized window scales the picture and letterboxes it; the rectangle the
