@@ -141,8 +141,10 @@ class Engine {
   virtual void WindowMinimise() = 0;
   virtual void WindowRestore() = 0;
   virtual WindowState GetWindowState() = 0;
-  // Outer window rectangle and the system cursor, in screen pixels. False when
-  // the platform cannot tell (the pointer then counts as outside).
+  // Where the form's picture lies on the screen (its client area, which the
+  // player may resize, less any letterbox bars) and the system cursor, in
+  // screen pixels. False when the platform cannot tell (the pointer then
+  // counts as outside).
   virtual bool WindowRect(int& left, int& top, int& width, int& height) = 0;
   virtual bool CursorScreenPosition(int& x, int& y) = 0;
   virtual void CursorScreenPositionSet(int x, int y) = 0;

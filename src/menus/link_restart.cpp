@@ -3,8 +3,9 @@
 #include "shell/main_form.h"
 
 void RestartToOpenLink(TMainForm& form, size_t linkByte) {
-  // Byte 0 keeps what it holds: 0 on a fresh start, so the new process comes
-  // up minimised behind the page it opens.
+  // Kind 0: the new process comes up minimised behind the page it opens,
+  // whatever restart brought this one up.
+  form.Restart.Bytes[0] = 0;
   form.Restart.Bytes[1] = form.GameState;
   form.Restart.Bytes[linkByte] = 1;
   form.Restart.Bytes[2] = 1;

@@ -3,6 +3,8 @@
 find_package(SDL2 CONFIG REQUIRED)
 find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)  # no version: Debian's version file is broken
+find_package(X11 REQUIRED)  # the window's legacy title
+pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)  # its own error lines kept quiet
 
 target_sources(kelvaro_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/picture_downscale.cpp
@@ -19,5 +21,7 @@ target_sources(kelvaro_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl_text_layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_textures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_video.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/x11_window_title.cpp
 )
 target_link_libraries(kelvaro_platform PUBLIC SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
+target_link_libraries(kelvaro_platform PRIVATE X11::X11 PkgConfig::ALSA)

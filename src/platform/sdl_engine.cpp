@@ -85,6 +85,11 @@ void SdlEngine::PumpEvents(std::vector<WindowEvent>& events) {
   // A close button already speaks for the window; a bare quit (a signal, the
   // session ending) asks the program to end.
   if (quit && !closed) events.push_back(WindowEvent::Quit);
+  // Activation is judged once the events are in: a focus gain that the
+  // game's own minimise has overtaken (the window is minimised now, or is
+  // about to be) does not bring the window back.
+  if (activated && video_.State() != WindowState::Minimised)
+    events.push_back(WindowEvent::Activate);
 }
 
 void SdlEngine::TakeWindowEvent(const SDL_WindowEvent& event, std::vector<WindowEvent>& events, bool& closed,
@@ -95,16 +100,20 @@ void SdlEngine::TakeWindowEvent(const SDL_WindowEvent& event, std::vector<Window
       events.push_back(WindowEvent::Close);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
-      events.push_back(WindowEvent::Minimise);
+      // The game's own minimise (Alt+Tab, the boss key) is no command of the
+      // player's: it must not pause the level.
+      if (!video_.TakeOwnMinimise()) events.push_back(WindowEvent::Minimise);
       break;
     case SDL_WINDOWEVENT_MAXIMIZED:
       // The form turns maximise into a change of mode; the window keeps its size.
       video_.Restore();
       events.push_back(WindowEvent::Maximise);
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-      if (!activated) events.push_back(WindowEvent::Activate);
+      // Back in sight: a minimise reported from now on is a new one.
+      video_.TakeOwnMinimise();
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
       activated = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -181,7 +190,7 @@ void SdlEngine::WindowRestore() { video_.Restore(); }
 WindowState SdlEngine::GetWindowState() { return video_.State(); }
 
 bool SdlEngine::WindowRect(int& left, int& top, int& width, int& height) {
-  return video_.OuterRect(left, top, width, height);
+  return video_.PictureRect(left, top, width, height);
 }
 
 bool SdlEngine::CursorScreenPosition(int& x, int& y) {

@@ -1,6 +1,9 @@
 #include "platform/sdl_sound.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -8,18 +11,25 @@ constexpr int Channels = 32;
 
 bool OpenDevice() { return Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0; }
 
+// ALSA reports every step of a failed open on stderr; the game says in one
+// line what it means for the player.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
 SdlSound::~SdlSound() { Close(); }
 
 bool SdlSound::Open() {
   if (open_) return true;
+  snd_lib_error_set_handler(QuietAlsa);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !OpenDevice()) {
     // No usable sound card (ALSA fails under Xvfb and on servers): run on the
     // dummy driver so timing and the music hook behave the same, silently.
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (!toldSilent_) std::fputs("kelvaro: no sound device; the game runs silently\n", stderr);
+    toldSilent_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (!OpenDevice()) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -34,5 +34,6 @@ class SdlSound {
   bool PlayingOn(const Effect& effect) const;
 
   bool open_ = false;
+  bool toldSilent_ = false;  // the player hears of a missing device once
   std::map<int32_t, Effect> effects_;
 };

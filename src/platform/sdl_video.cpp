@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/sdl_field.h"
+#include "platform/x11_window_title.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool SdlVideo::Open(const EngineStartOptions& options) {
   if (window_ != nullptr && windowed_ != options.Windowed) Close();
   if (window_ == nullptr && (!VideoReady() || !CreateWindowAndRenderer(options.Windowed))) return false;
   if (options.Minimised)
-    SDL_MinimizeWindow(window_);
+    Minimise();
   else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0)
     SDL_RestoreWindow(window_);
   return true;
@@ -67,7 +68,8 @@ bool SdlVideo::Open(const EngineStartOptions& options) {
 
 bool SdlVideo::CreateWindowAndRenderer(bool windowed) {
   int width = sdl_field::PictureWidth, height = sdl_field::PictureHeight;
-  Uint32 flags = 0;
+  // Resizable in both modes, or the desktop offers no maximise.
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (!windowed) {
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
@@ -81,6 +83,10 @@ bool SdlVideo::CreateWindowAndRenderer(bool windowed) {
     error_ = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
+  SetLegacyWindowTitle(window_, Caption);
+  // Over full screen only the game's own pointer shows (in a window the
+  // game hides the system one itself).
+  if (!windowed) SDL_ShowCursor(SDL_DISABLE);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) {
     error_ = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -97,10 +103,27 @@ void SdlVideo::Close() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
   window_ = nullptr;
+  ownMinimisePending_ = false;
 }
 
 void SdlVideo::Minimise() {
-  if (window_ != nullptr) SDL_MinimizeWindow(window_);
+  if (window_ == nullptr || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return;
+  ownMinimisePending_ = true;
+  ownMinimiseAt_ = SDL_GetTicks64();
+  SDL_MinimizeWindow(window_);
+}
+
+bool SdlVideo::AwaitingOwnMinimise() const {
+  // With no window manager the minimise never comes: after a few seconds
+  // focus counts again.
+  constexpr Uint64 patienceMs = 5000;
+  return ownMinimisePending_ && SDL_GetTicks64() - ownMinimiseAt_ < patienceMs;
+}
+
+bool SdlVideo::TakeOwnMinimise() {
+  const bool own = ownMinimisePending_;
+  ownMinimisePending_ = false;
+  return own;
 }
 
 void SdlVideo::Restore() {
@@ -109,25 +132,26 @@ void SdlVideo::Restore() {
 
 WindowState SdlVideo::State() const {
   if (window_ == nullptr) return WindowState::Normal;
+  // The window manager minimises a moment later; for the game the window is
+  // minimised as soon as it asked (its sound must not come straight back).
+  if (AwaitingOwnMinimise()) return WindowState::Minimised;
   const Uint32 flags = SDL_GetWindowFlags(window_);
   if ((flags & SDL_WINDOW_MINIMIZED) != 0) return WindowState::Minimised;
   if ((flags & SDL_WINDOW_MAXIMIZED) != 0) return WindowState::Maximised;
   return WindowState::Normal;
 }
 
-bool SdlVideo::OuterRect(int& left, int& top, int& width, int& height) const {
-  if (window_ == nullptr) return false;
-  int x = 0, y = 0, w = 0, h = 0;
+bool SdlVideo::PictureRect(int& left, int& top, int& width, int& height) const {
+  if (window_ == nullptr || renderer_ == nullptr) return false;
+  int x = 0, y = 0, right = 0, bottom = 0;
   SDL_GetWindowPosition(window_, &x, &y);
-  SDL_GetWindowSize(window_, &w, &h);
-  int borderTop = 0, borderLeft = 0, borderBottom = 0, borderRight = 0;
-  if (SDL_GetWindowBordersSize(window_, &borderTop, &borderLeft, &borderBottom, &borderRight) != 0)
-    borderTop = borderLeft = borderBottom = borderRight = 0;  // no window manager: no borders
-  left = x - borderLeft;
-  top = y - borderTop;
-  width = w + borderLeft + borderRight;
-  height = h + borderTop + borderBottom;
-  return true;
+  SDL_RenderLogicalToWindow(renderer_, 0, 0, &left, &top);
+  SDL_RenderLogicalToWindow(renderer_, sdl_field::PictureWidth, sdl_field::PictureHeight, &right, &bottom);
+  left += x;
+  top += y;
+  width = right + x - left;
+  height = bottom + y - top;
+  return width > 0 && height > 0;
 }
 
 void SdlVideo::PictureToWindow(float x, float y, int& windowX, int& windowY) const {

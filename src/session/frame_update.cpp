@@ -66,6 +66,9 @@ void TGame::StartLevel() {
   Hero->ScrollLimit = level % 3 == 2 ? 400 : 800;
 
   BuildLevel();
+  // The random platforms take their first step only with the next frame; the
+  // level's first picture already shows their blocks in place.
+  for (const auto& platform : Platforms) platform->PlaceBlocks();
 
   Intro = true;
   UfoCounter = UfoDescentFrames;

@@ -36,6 +36,9 @@ void TGame::NewGame() {
   SetScore(0);
   SetLives(3);
   SetLevel(0);
+  // A time freeze still running when the last game ended is not carried into
+  // the next one (between levels of one game it is).
+  ClockFreeze = 0;
 }
 
 void TGame::BuildLevel() {

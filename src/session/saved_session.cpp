@@ -100,12 +100,7 @@ std::optional<TSavedSession> ReadSavedSession(const TProgramFolder& folder) {
 // rows without a swing step, and the UFO back where the intro left it (its
 // place is not saved; it scrolls with the field).
 void PlaceRestoredSprites(TGame& game) {
-  for (const auto& platform : game.Platforms) {
-    const bool moving = platform->Moving;
-    platform->Moving = false;
-    platform->Update();
-    platform->Moving = moving;
-  }
+  for (const auto& platform : game.Platforms) platform->PlaceBlocks();
   for (const auto& freak : game.Freaks) freak->PlaceSprite();
   for (const auto& enemy : game.Enemies) enemy->PlaceSprite();
   game.Hero->PlaceSprite();

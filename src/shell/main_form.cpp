@@ -5,6 +5,7 @@
 #include "menus/exit_menu.h"
 #include "menus/help_menu.h"
 #include "menus/main_menu.h"
+#include "menus/menu_backdrop.h"
 #include "menus/options_menu.h"
 #include "menus/record_input_menu.h"
 #include "menus/records_menu.h"
@@ -63,9 +64,15 @@ void TMainForm::FormCreate() {
     if (Host) Host->ShowMinimised(Windowed());
   } else {
     StartEngine();
+    // The window comes up active: the relaunch's music starts now. In the
+    // menus the engine's start plays the same track.
+    if (!EngineStartFailed && !MenuMode) PlayMusic("1");
   }
   if (Restart.Bytes[4]) Desktop.OpenFile(Folder.Resolve("play.url"));
   if (Restart.Bytes[5]) OpenRecordsPageUrl();
+  // Each link opens once: a later restart of this run must not open it again.
+  Restart.Bytes[4] = 0;
+  Restart.Bytes[5] = 0;
 }
 
 void TMainForm::StartEngine() {
@@ -192,17 +199,24 @@ void TMainForm::EngineInit() {
   CursorSprite = CreateImageSprite(Eng, kModel, "data\\cursor.png", 1, 1);
   Eng.iMouseReset(Vec2f{0.5f, 0.5f});
 
-  if (GameState == GS::Options) OptMenu->OptionsCopy = Settings;
+  // The options' working copy starts from the stored settings, also when the
+  // restart came while the country was typed or the boss key awaited.
+  if (GameState == GS::Options || GameState == GS::OptionsCountryInput || GameState == GS::OptionsKeyCapture)
+    OptMenu->OptionsCopy = Settings;
+  // The row being edited is the one the state names.
+  if (GameState == GS::OptionsCountryInput) OptMenu->FocusedRow = 4;
+  if (GameState == GS::OptionsKeyCapture) OptMenu->FocusedRow = 5;
 
   ShowRestoredScreen();
   RenderLoading();
 
-  if (MenuMode) {
-    for (int32_t backdrop : MenuBackdrops) Eng.iSpriteShow(backdrop);
-    Eng.iSpriteShow(GreenLabel->Sprite);
-  }
+  // The dialogs after a saved record stand over the menus' backdrop, which
+  // the record entry put up when it closed.
+  if (MenuMode || GameState == GS::ConfirmSubmit || GameState == GS::SubmitFailed) ShowMenuBackdrop(*this);
   Eng.iSpriteLocationSet(CursorSprite, Vec2f{0.5f, 0.5f});
-  Eng.iSpriteShow(CursorSprite);
+  // In play the game's pointer stays hidden, as after a new game.
+  if (GameState != GS::Playing && GameState != GS::Paused && GameState != GS::LevelStart)
+    Eng.iSpriteShow(CursorSprite);
   // In front of the menus and dialogs (priority 0, made before it), not
   // behind them: a pointer that vanishes over a button is no pointer.
   Eng.iSpritePrioritySet(CursorSprite, 0);
@@ -233,6 +247,7 @@ void TMainForm::ShowRestoredScreen() {
       break;
     case GS::Options:
     case GS::OptionsCountryInput:
+    case GS::OptionsKeyCapture:
       OptMenu->Show();
       break;
     case GS::Help:

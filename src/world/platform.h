@@ -23,6 +23,8 @@ class TPlatform {
   void Init(uint8_t blockTexture, bool useGivenCount, uint8_t givenCount);
   // One frame: a swing step when Moving, then the blocks follow X and Y.
   void Update();
+  // The blocks follow X and Y, without a step.
+  void PlaceBlocks();
 
   TCollisionBox Box() const;
   extended Top() const { return Y + HalfHeight; }
@@ -38,9 +40,6 @@ class TPlatform {
   bool MovingRight = false;
   int32_t SwingRange = 0;
   int32_t SwingCounter = 0;
-
- private:
-  void PlaceBlocks();
 };
 
 // The platform at `index` of the game's list, or nullptr when the index lies

@@ -95,4 +95,15 @@ TEST_F(GameWindow, WithoutADisplayItSaysSoOnOneLineAndEnds) {
   EXPECT_EQ(said.find('\n'), std::string::npos) << said;
 }
 
+// A sound card that cannot be opened (ALSA asked for a device that does not
+// exist, as on a machine without one): one line says the game runs silently,
+// none of ALSA's own, and the menu still comes.
+TEST_F(GameWindow, WithoutASoundDeviceItSaysSoOnOneLineAndPlaysSilently) {
+  TGameWindow game(folder.Path(), fs::path(KELVARO_GUI_SHOT).parent_path());
+  ASSERT_TRUE(game.Start({"SDL_AUDIODRIVER=alsa", "AUDIODEV=kelvaro-no-such-device"})) << game.Output();
+  game.PointerAway();
+  EXPECT_TRUE(MenuBannerShown(game.WaitFor("no-sound-menu", MenuBannerShown, 30)));
+  EXPECT_EQ(game.Output(), "kelvaro: no sound device; the game runs silently\n");
+}
+
 }  // namespace

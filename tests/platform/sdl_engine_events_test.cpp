@@ -119,6 +119,54 @@ TEST_F(SdlEngineEvents, WindowEventsReachTheForm) {
   EXPECT_GE(height, 600);
 }
 
+// The minimise the game asks for itself (Alt+Tab, the boss key) is not the
+// player's minimise command; the next one the window reports is.
+TEST_F(SdlEngineEvents, TheGamesOwnMinimiseIsNotReportedAsThePlayers) {
+  Pump();
+  engine->WindowMinimise();
+  // Minimised for the game at once (the window manager follows later): the
+  // sound it muted must not come back in the same frame.
+  EXPECT_EQ(engine->GetWindowState(), WindowState::Minimised);
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{});
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Minimise});
+
+  // A focus gain the game's own minimise overtook does not activate.
+  engine->WindowMinimise();
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{});
+  Window(SDL_WINDOWEVENT_MINIMIZED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{});
+  Window(SDL_WINDOWEVENT_RESTORED);
+  EXPECT_EQ(Pump(), std::vector<WindowEvent>{WindowEvent::Activate});
+}
+
+// A resized window scales the picture and letterboxes it; the rectangle the
+// pointer is measured against is the picture's, within the client area.
+TEST_F(SdlEngineEvents, APictureInAResizedWindowIsLetterboxed) {
+  SDL_Window* window = SDL_GetWindowFromID(WindowId());
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_RESIZABLE, 0u) << "so the desktop offers maximise";
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  struct Case {
+    int W, H;
+    int Left, Top, Width, Height;
+  };
+  for (const Case& c : {Case{1000, 600, 100, 0, 800, 600}, Case{800, 900, 0, 150, 800, 600},
+                        Case{1600, 1200, 0, 0, 1600, 1200}}) {
+    SDL_SetWindowSize(window, c.W, c.H);
+    Pump();
+    int left = 0, top = 0, width = 0, height = 0;
+    ASSERT_TRUE(engine->WindowRect(left, top, width, height));
+    EXPECT_EQ(left, x + c.Left) << c.W << "x" << c.H;
+    EXPECT_EQ(top, y + c.Top) << c.W << "x" << c.H;
+    EXPECT_EQ(width, c.Width) << c.W << "x" << c.H;
+    EXPECT_EQ(height, c.Height) << c.W << "x" << c.H;
+  }
+}
+
 TEST_F(SdlEngineEvents, SoundEffectsPlayOnceAtATimeFromTheirFiles) {
   ASSERT_TRUE(engine->SoundAvailable());
   files.Write("sound/Step.wav", ToneWav(2000));

@@ -149,4 +149,50 @@ TEST(LevelFlow, TheClockBonusStopsTheLevelTime) {
   EXPECT_LT(game.TimeLeft, before);
 }
 
+// The first picture of a level shows every platform's blocks in their row,
+// the swinging ones too, though no platform has taken a step yet.
+TEST(LevelFlow, TheFirstPictureOfALevelShowsEveryPlatformInPlace) {
+  TTestGame g(27);
+  StartNewGame(g);
+  for (int level = 1; level <= 2; ++level) {
+    SCOPED_TRACE(level);
+    const TGame& game = g.Game();
+    ASSERT_EQ(game.GetLevel(), level);
+    for (const auto& platform : game.Platforms) {
+      const int32_t count = platform->BlockCount();
+      for (int32_t i = 0; i < count; ++i) {
+        const Vec2f at = g.Eng.FindSprite(platform->Blocks[static_cast<size_t>(i)])->Location;
+        EXPECT_NEAR(at.x, static_cast<double>(platform->X) + (i - (count - 1) / 2.0) * 1.76, 1e-4);
+        EXPECT_NEAR(at.y, static_cast<double>(platform->Y), 1e-4);
+      }
+    }
+    // The next level's first frame too.
+    g.Game().LevelDone = true;
+    g.Game().LevelDoneTimer = 0;
+    RunWhile(g, [&] { return g.Game().GetLevel() == level; }, 400);
+  }
+}
+
+// A time freeze still running when the last life is lost stays with that
+// game: the next new game's level time runs from its start.
+TEST(LevelFlow, ANewGameStartsWithoutTheLastGamesTimeFreeze) {
+  TTestGame g(28);
+  StartNewGame(g);
+  TGame& game = g.Game();
+  game.SetLives(1);
+  RunOutOfTime(g);
+  ASSERT_TRUE(game.Stopped);
+  game.ClockFreeze = 5;  // a clock bonus taken just before
+  RunWhile(g, [&] { return g.Form.GameState != GS::MainMenu; }, 400);  // the game-over timers
+  ASSERT_EQ(g.Form.GameState, GS::MainMenu);
+
+  g.Eng.TapKey(EnterKey);  // a new game
+  g.RunFrames(1);
+  RunIntro(g);
+  const extended before = game.TimeLeft;
+  g.RunFrames(1);
+  EXPECT_LT(game.TimeLeft, before);
+  EXPECT_LE(game.ClockFreeze, 0);
+}
+
 }  // namespace

@@ -212,13 +212,6 @@ TEST(SavedSession, EveryFieldLiesAtItsOffset) {
   }
 }
 
-// Copies the saved game and the restart record from one program folder to another.
-void CopySavedGame(TTestGame& from, TTestGame& to) {
-  for (const char* name : SavedFiles)
-    ASSERT_TRUE(to.Form.Folder.WriteFileAtomic(name, *from.Form.Folder.ReadFile(name)));
-  ASSERT_TRUE(to.Form.Folder.WriteFileAtomic("data\\boss.dat", *from.Form.Folder.ReadFile("data\\boss.dat")));
-}
-
 struct TPlaced {
   extended X, Y;
 };
@@ -249,7 +242,7 @@ TEST(SavedSession, ARunningLevelCarriesAcrossARestartIntoAFreshForm) {
   a.Form.WriteRestartRecordKind(1);
 
   TTestGame b(77);
-  CopySavedGame(a, b);
+  CopyRestartFiles(a, b.Form.Folder);
   b.Start();
   ASSERT_EQ(b.Form.GameState, GS::Paused);
   EXPECT_FALSE(b.Form.MenuMode);

@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -80,6 +81,59 @@ bool MenuBannerShown(const TShot& shot) {
   return Share(shot, 30, 45, 70, 75, [](const uint8_t* p) { return p[1] > 150 && p[0] < 140 && p[2] < 170; }) > 0.8;
 }
 
+bool PauseTextShown(const TShot& shot) {
+  return Share(shot, 200, 270, 700, 330, [](const uint8_t* p) {
+           return p[0] > 120 && p[0] < 210 && p[1] < 90 && p[2] > 110 && p[2] < 190;
+         }) > 0.02;
+}
+
+namespace {
+
+// Where the 800 x 600 picture lies in a window of the given size.
+struct TPictureArea {
+  int Left, Top, Width, Height;
+};
+TPictureArea PictureArea(int width, int height) {
+  if (width * 600 > height * 800) {
+    const int w = height * 800 / 600;
+    return {(width - w) / 2, 0, w, height};
+  }
+  const int h = width * 600 / 800;
+  return {0, (height - h) / 2, width, h};
+}
+
+}  // namespace
+
+TShot PictureOf(const TShot& window) {
+  if (window.Valid() || window.Pixels.empty()) return window;
+  const TPictureArea area = PictureArea(window.Width, window.Height);
+  TShot picture;
+  picture.Width = 800;
+  picture.Height = 600;
+  picture.Pixels.resize(800 * 600 * 3);
+  uint8_t* to = picture.Pixels.data();
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x, to += 3) {
+      const uint8_t* from = window.At(area.Left + x * area.Width / 800, area.Top + y * area.Height / 600);
+      std::copy(from, from + 3, to);
+    }
+  return picture;
+}
+
+bool LetterboxBarsBlack(const TShot& window) {
+  if (window.Pixels.empty()) return false;
+  const TPictureArea area = PictureArea(window.Width, window.Height);
+  auto dark = [](const uint8_t* p) { return p[0] < 8 && p[1] < 8 && p[2] < 8; };
+  size_t bars = 0, black = 0;
+  for (int y = 0; y < window.Height; ++y)
+    for (int x = 0; x < window.Width; ++x) {
+      if (x >= area.Left && x < area.Left + area.Width && y >= area.Top && y < area.Top + area.Height) continue;
+      ++bars;
+      if (dark(window.At(x, y))) ++black;
+    }
+  return bars > 0 && black == bars;
+}
+
 bool FrameInTheMiddle(const TShot& shot) {
   return Share(shot, 300, 260, 500, 340, [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }) > 0.6;
 }
@@ -90,6 +144,12 @@ TGameWindow::TGameWindow(fs::path folder, fs::path shots) : folder_(std::move(fo
 
 TGameWindow::~TGameWindow() {
   process_.Stop();
+  if (relaunched_ > 0) {
+    // Not this process's child: ended by its id, and reaped by whoever adopted it.
+    kill(relaunched_, SIGTERM);
+    for (int i = 0; i < 20 && kill(relaunched_, 0) == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(relaunched_, SIGKILL);
+  }
   if (display_) XCloseDisplay(AsDisplay(display_));
 }
 
@@ -101,16 +161,47 @@ bool TGameWindow::Start(const std::vector<std::string>& environment) {
   variables.insert(variables.end(), environment.begin(), environment.end());
   if (ec || !process_.Start(game, {}, folder_, variables, folder_ / "game.out")) return false;
 
-  // Found by its process: xdotool's name search misses non-Latin titles.
-  const fs::path found = folder_ / "window";
-  if (RunShell("timeout 30 xdotool search --sync --pid " + std::to_string(process_.Pid()) + " >" + ShellQuote(found.string())) != 0)
-    return false;
-  window_ = ReadWholeFile(found);
-  window_ = window_.substr(0, window_.find('\n'));
-  if (window_.empty()) return false;
+  if (!FindWindowOf(process_.Pid())) return false;
   XSetErrorHandler(IgnoreXError);
   display_ = XOpenDisplay(nullptr);
   return display_ != nullptr;
+}
+
+bool TGameWindow::FindWindowOf(pid_t pid) {
+  // Found by its process: xdotool's name search misses non-Latin titles.
+  const fs::path found = folder_ / "window";
+  if (RunShell("timeout 30 xdotool search --sync --pid " + std::to_string(pid) + " >" + ShellQuote(found.string())) != 0)
+    return false;
+  window_ = ReadWholeFile(found);
+  window_ = window_.substr(0, window_.find('\n'));
+  return !window_.empty();
+}
+
+bool TGameWindow::FollowRelaunch(double seconds) {
+  const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+  auto alive = [](pid_t pid) { return fs::exists("/proc/" + std::to_string(pid) + "/exe"); };
+  const pid_t old = relaunched_ > 0 ? relaunched_ : process_.Pid();
+  if (relaunched_ == 0) {
+    if (!process_.WaitForExit(seconds)) return false;
+  } else {
+    while (alive(old) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  // The successor runs this folder's copy of the game.
+  const fs::path game = fs::canonical(folder_ / "kelvaro");
+  while (Clock::now() < end) {
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string name = entry.path().filename().string();
+      if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+      const pid_t pid = static_cast<pid_t>(std::stol(name));
+      std::error_code ec;
+      if (pid != old && fs::read_symlink(entry.path() / "exe", ec) == game && !ec) {
+        relaunched_ = pid;
+        return FindWindowOf(pid);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
 }
 
 std::string TGameWindow::Output() const { return ReadWholeFile(folder_ / "game.out"); }
@@ -153,12 +244,14 @@ TShot TGameWindow::Take() const {
 TShot TGameWindow::WaitFor(const std::string& name, const std::function<bool(const TShot&)>& ready, double seconds) {
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);
   TShot shot;
+  TShot picture;
   do {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     shot = Take();
-  } while (!(shot.Valid() && ready(shot)) && Clock::now() < end);
+    picture = PictureOf(shot);
+  } while (!(picture.Valid() && ready(picture)) && Clock::now() < end);
   shot.Save(shots_ / (name + ".png"));
-  return shot;
+  return picture;
 }
 
 void TGameWindow::Keys(const std::string& keys, int delayMs) const {

@@ -22,6 +22,14 @@ struct TShot {
   bool Save(const std::filesystem::path& png) const;
 };
 
+// The game's 800 x 600 picture in a picture of its window: the window's own
+// at 800 x 600; from a larger window (full screen, resized) the letterboxed
+// picture in its middle, scaled back to 800 x 600.
+TShot PictureOf(const TShot& window);
+// The bars beside or above and below a picture scaled into a window of
+// another shape are black.
+bool LetterboxBarsBlack(const TShot& window);
+
 // The share of pixels (0..1) that differ clearly between two pictures, in
 // all of them or in a rectangle; 1 when either is not a picture of the window.
 double Difference(const TShot& a, const TShot& b);
@@ -37,6 +45,8 @@ bool ScoreLineShown(const TShot& shot);
 bool MenuBannerShown(const TShot& shot);
 // A framed screen or a dialog over the middle of the picture.
 bool FrameInTheMiddle(const TShot& shot);
+// The purple "П А У З А" over a paused game.
+bool PauseTextShown(const TShot& shot);
 
 class TGameWindow {
  public:
@@ -55,10 +65,12 @@ class TGameWindow {
   std::string Output() const;
   const std::string& Window() const { return window_; }
 
+  // A picture of the whole window, whatever its size.
   TShot Take() const;
-  // Pictures until `ready` holds for one (slow machines take seconds for the
-  // first drawing of a screen) or `seconds` pass; the last one is kept as
-  // `<shots>/<name>.png` and returned.
+  // The game's pictures (PictureOf the window's) until `ready` holds for one
+  // (slow machines take seconds for the first drawing of a screen) or
+  // `seconds` pass; the window's last picture is kept as `<shots>/<name>.png`
+  // and the game's picture in it returned.
   TShot WaitFor(const std::string& name, const std::function<bool(const TShot&)>& ready, double seconds = 20);
 
   // xdotool key names, pressed one after another with the window focused.
@@ -73,9 +85,18 @@ class TGameWindow {
   // The exit status once the game has ended on its own within `seconds`.
   std::optional<int> WaitForExit(double seconds) { return process_.WaitForExit(seconds); }
 
+  // After the game restarted itself: waits until the running program has
+  // ended and its successor (the same executable, started anew) has a
+  // window, and follows that one from now on. False when none came within
+  // `seconds`.
+  bool FollowRelaunch(double seconds = 60);
+
  private:
+  bool FindWindowOf(pid_t pid);
+
   std::filesystem::path folder_, shots_;
   TChildProcess process_;
+  pid_t relaunched_ = 0;  // the program's successor, once it relaunched itself
   std::string window_;
   void* display_ = nullptr;  // the X display, opened at Start
 };

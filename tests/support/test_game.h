@@ -10,6 +10,7 @@
 #include "engine/shell.h"
 #include "online/http_client.h"
 #include "session/game.h"
+#include "session/saved_session_records.h"
 #include "shell/main_form.h"
 #include "support/temp_folder.h"
 
@@ -58,3 +59,13 @@ class TTestGame {
   TMainForm Form;
   TEngineHost Host;
 };
+
+// What a self-restart hands to the next process: the restart record, the
+// settings and the saved game, copied from a game's program folder to another
+// (the new process's). Files the old one did not write are left out.
+inline void CopyRestartFiles(TTestGame& from, const TProgramFolder& to) {
+  for (const char* name : {SavedFileNames::Restart, SavedFileNames::Settings, SavedSessionFiles::Game,
+                           SavedSessionFiles::Hero, SavedSessionFiles::Platforms, SavedSessionFiles::Freaks,
+                           SavedSessionFiles::Enemies})
+    if (auto bytes = from.Form.Folder.ReadFile(name)) to.WriteFileAtomic(name, *bytes);
+}
