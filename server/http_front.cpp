@@ -153,19 +153,27 @@ void HttpFront::Dispatch(uint64_t id, Connection& c, HttpRequest request) {
   // and nothing more is read from it.
   SetInterest(id, c, Interest::None);
   request.ClientAddress = c.Address;
-  workers_->Post([this, id, request = std::move(request)] {
-    Answer answer{id, {}, request.Method != "HEAD"};
+  // The worker reads only the socket of a connection the front leaves alone
+  // until the answer comes back; map nodes keep their address.
+  const FileHandle* socket = &c.Socket;
+  workers_->Post([this, id, socket, keepAlive = c.KeepAlive, request = std::move(request)] {
+    HttpResponse response;
     try {
-      answer.Response = handler_(request);
+      response = handler_(request);
     } catch (...) {
       // Nothing about the failure reaches the client.
-      answer.Response = {500, "ERROR|internal"};
+      response = {500, "ERROR|internal"};
     }
+    Answer answer{id, {}, keepAlive && !stopRequested_.load()};
+    answer.Unsent = FormatHttpResponse(response, answer.KeepAlive, request.Method != "HEAD");
+    if (SendSome(*socket, answer.Unsent) == IoResult::Closed) answer.KeepAlive = false;
+    bool wake;
     {
       std::lock_guard guard(answersLock_);
+      wake = answers_.empty();  // otherwise the front is already woken for the others
       answers_.push_back(std::move(answer));
     }
-    poller_.Wake();
+    if (wake) poller_.Wake();
   });
 }
 
@@ -179,8 +187,8 @@ void HttpFront::TakeAnswers() {
     auto found = connections_.find(answer.Id);
     if (found == connections_.end()) continue;
     Connection& c = found->second;
-    if (stopping_) c.KeepAlive = false;
-    c.Out = FormatHttpResponse(answer.Response, c.KeepAlive, answer.WithBody);
+    c.KeepAlive = answer.KeepAlive && !stopping_;
+    c.Out = std::move(answer.Unsent);
     c.Now = Phase::Sending;
     c.Deadline = Clock::now() + limits_.WriteTimeout;
     Flush(answer.Id, c);

@@ -73,10 +73,12 @@ class HttpFront {
     std::size_t Served = 0;
     Clock::time_point Deadline;
   };
+  // A worker sends its answer itself, straight away; what the socket could
+  // not take at once comes back to the front with the connection.
   struct Answer {
     uint64_t Id;
-    HttpResponse Response;
-    bool WithBody;
+    std::string Unsent;
+    bool KeepAlive;
   };
 
   void AcceptWaiting();
