@@ -142,6 +142,13 @@ int main(int argc, char** argv) {
        FromText("GET /cgi/version.pl?prg=Kelvaro&hs&inf=" + std::string(submission.begin(), submission.end()) +
                 " HTTP/1.1\r\n" + host));
   Save(out, "score_request", "page", FromText("GET /cgi/version.pl?prg=Kelvaro&show&type=0 HTTP/1.1\r\n" + host));
+  // A cut byte, then a request: a keep-alive pair, a body, a HEAD.
+  Save(out, "http_request", "pipelined",
+       FromText("\x20GET /cgi/version.pl?version&prg=Kelvaro HTTP/1.1\r\n" + host +
+                "GET /cgi/version.pl?prg=Kelvaro&show&type=0 HTTP/1.0\r\nConnection: keep-alive\r\n\r\n"));
+  Save(out, "http_request", "body",
+       FromText("\x07POST /cgi/version.pl HTTP/1.1\r\nContent-Length: 3\r\nHost: x\r\n\r\nabc"));
+  Save(out, "http_request", "head", FromText("\x03HEAD /cgi/version%2Epl?a=b+c%41 HTTP/1.1\nHost: x\n\n"));
   Save(out, "version_reply", "ok", FromText("OK|Kelvaro|1|300|5f3a9c0e1b7d4426|"));
   Save(out, "wid_font", "font", WidFont());
   Save(out, "dds_picture", "two_by_two", DdsPicture());

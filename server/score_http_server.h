@@ -1,28 +1,14 @@
 #pragma once
 // The score service over HTTP: GET /cgi/version.pl with the game's three
 // queries; everything else is 404.
-#include <chrono>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include <httplib.h>
-
+#include "http_front.h"
 #include "score_service.h"
 
 namespace score_server {
-
-struct HttpLimits {
-  std::size_t Threads = 16;
-  std::size_t MaxQueuedConnections = 256;
-  std::chrono::seconds ReadTimeout{5};
-  std::chrono::seconds WriteTimeout{5};
-  std::chrono::seconds KeepAliveTimeout{5};
-  std::size_t KeepAliveMaxRequests = 100;
-  // The game sends only GETs; any body beyond this is refused.
-  std::size_t MaxBodyBytes = 1024;
-};
 
 class ScoreHttpServer {
  public:
@@ -33,13 +19,15 @@ class ScoreHttpServer {
   // Serves until Stop; false when it could not serve at all.
   bool Serve();
   bool Running() const;
+  // From any thread (a signal watcher): stops taking connections, lets the
+  // requests already read finish and send their answers, then Serve returns.
   void Stop();
 
  private:
-  void Route(const httplib::Request& req, httplib::Response& res);
+  HttpResponse Route(const HttpRequest& request);
 
   ScoreService& service_;
-  httplib::Server http_;
+  HttpFront front_;
 };
 
 }  // namespace score_server

@@ -19,6 +19,8 @@ void FuzzPromoConfig(const uint8_t* data, size_t size);
 void FuzzScoreSubmission(const uint8_t* data, size_t size);
 // Raw HTTP requests to the score server.
 void FuzzScoreRequest(const uint8_t* data, size_t size);
+// The score server's reading of request bytes, whole or in two pieces.
+void FuzzHttpRequest(const uint8_t* data, size_t size);
 // The score server's version reply, as the game reads it.
 void FuzzVersionReply(const uint8_t* data, size_t size);
 // The engine's bitmap font files (.wid).
@@ -38,6 +40,7 @@ inline constexpr TFuzzTarget kFuzzTargets[] = {
     {"promo_config", FuzzPromoConfig},
     {"score_submission", FuzzScoreSubmission},
     {"score_request", FuzzScoreRequest},
+    {"http_request", FuzzHttpRequest},
     {"version_reply", FuzzVersionReply},
     {"wid_font", FuzzWidFont},
     {"dds_picture", FuzzDdsPicture},

@@ -61,9 +61,9 @@ class TServerUnderTest {
   static HttpLimits Limits() {
     HttpLimits limits;
     limits.Threads = 2;
-    limits.ReadTimeout = std::chrono::seconds(1);
+    limits.RequestTimeout = std::chrono::seconds(1);
+    limits.IdleTimeout = std::chrono::seconds(1);
     limits.WriteTimeout = std::chrono::seconds(1);
-    limits.KeepAliveTimeout = std::chrono::seconds(1);
     return limits;
   }
   TMemoryStore store_;

@@ -2,19 +2,16 @@
 
 #include <stdexcept>
 
-RunningScoreServer::RunningScoreServer(uint16_t port, const std::string& database)
+RunningScoreServer::RunningScoreServer(uint16_t port, const std::string& database,
+                                       score_server::HttpLimits limits)
     : store_(database),
       service_(store_, echoes_, score_server::PayloadSettingsFromBuild()),
-      http_(service_, score_server::HttpLimits{4, 16}) {
+      http_(service_, limits) {
   auto bound = http_.Bind("127.0.0.1", port);
   if (!bound) throw std::runtime_error("cannot bind the test score server");
   port_ = *bound;
-  serving_ = std::thread([this] {
-    http_.Serve();
-    ended_.store(true);
-  });
-  // The listening socket already takes connections; wait until Stop can end the loop.
-  while (!http_.Running() && !ended_.load()) std::this_thread::yield();
+  // The listening socket takes connections from here on; a Stop at any time ends the loop.
+  serving_ = std::thread([this] { http_.Serve(); });
 }
 
 RunningScoreServer::~RunningScoreServer() {

@@ -1,7 +1,6 @@
 #pragma once
 // A real score server on a loopback port, serving from its own thread for
 // the length of a test. Results go to an in-memory database unless a file is named.
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -15,7 +14,13 @@
 class RunningScoreServer {
  public:
   // Port 0 picks a free port.
-  explicit RunningScoreServer(uint16_t port = 0, const std::string& database = ":memory:");
+  explicit RunningScoreServer(uint16_t port = 0, const std::string& database = ":memory:",
+                              score_server::HttpLimits limits = FourWorkers());
+  static score_server::HttpLimits FourWorkers() {
+    score_server::HttpLimits limits;
+    limits.Threads = 4;
+    return limits;
+  }
   ~RunningScoreServer();
   RunningScoreServer(const RunningScoreServer&) = delete;
   RunningScoreServer& operator=(const RunningScoreServer&) = delete;
@@ -30,6 +35,5 @@ class RunningScoreServer {
   score_server::ScoreService service_;
   score_server::ScoreHttpServer http_;
   uint16_t port_ = 0;
-  std::atomic<bool> ended_{false};
   std::thread serving_;
 };
