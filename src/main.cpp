@@ -13,7 +13,7 @@
 
 int main() {
   CurlGlobal curl;
-  TProgramFolder folder(ProgramDirectory());
+  TProgramFolder folder = LocateProgramFolder();
   SdlEngine engine(folder);
   OpenMptModulePlayer player;
   PosixShell desktop;
