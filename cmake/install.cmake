@@ -11,8 +11,7 @@
 # The launcher and the desktop entry name the program by its absolute path,
 # which is known only when installing (cmake --install --prefix may differ
 # from the configured prefix), so both are written then.
-add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../tools/icon ${CMAKE_BINARY_DIR}/tools/icon)
-
+# The Debian packages install differently: cmake/packaging.cmake.
 set(KELVARO_PROGRAM_DIR share/kelvaro)
 
 install(TARGETS kelvaro RUNTIME DESTINATION ${KELVARO_PROGRAM_DIR})

@@ -15,7 +15,7 @@
 int main() {
   ReturnLargeBlocksWhenFreed();
   CurlGlobal curl;
-  TProgramFolder folder(ProgramDirectory());
+  TProgramFolder folder = LocateProgramFolder();
   SdlEngine engine(folder);
   engine.KeepFullSizePictures(FullSizePicturesAsked());
   OpenMptModulePlayer player;

@@ -1,5 +1,7 @@
 #include "engine/program_folder.h"
 
+#include "engine/player_files.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -16,10 +18,14 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
+const fs::path& TProgramFolder::BaseOf(std::string_view gameName) const {
+  return !playerRoot_.empty() && IsPlayerFile(gameName) ? playerRoot_ : root_;
+}
+
 fs::path TProgramFolder::Resolve(std::string_view gameName) const {
   std::string name(gameName);
   std::replace(name.begin(), name.end(), '\\', '/');
-  fs::path result = root_;
+  fs::path result = BaseOf(gameName);
   bool matching = true;
   size_t start = 0;
   while (start <= name.size()) {

@@ -1,10 +1,12 @@
-// kelvaro-icon: draws the desktop icon (256 x 256 PNG) at build time: the
-// cosmonaut on a floating platform with a hedgehog beside him, under a night
-// sky. Usage: kelvaro-icon <output.png>
+// kelvaro-icon: draws the desktop icon at build time: the cosmonaut on a
+// floating platform with a hedgehog beside him, under a night sky. Drawn on a
+// 256-unit square, scaled to the side asked for (256 px unless given).
+// Usage: kelvaro-icon <output.png> [side]
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr int Side = 256;
@@ -95,12 +97,14 @@ void Hedgehog(cairo_t* cr) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: kelvaro-icon <output.png>\n");
+  const int side = argc == 3 ? std::atoi(argv[2]) : Side;
+  if (argc < 2 || argc > 3 || side < 16 || side > 1024) {
+    std::fprintf(stderr, "usage: kelvaro-icon <output.png> [side: 16..1024]\n");
     return 2;
   }
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Side, Side);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
   cairo_t* cr = cairo_create(surface);
+  cairo_scale(cr, static_cast<double>(side) / Side, static_cast<double>(side) / Side);
   Sky(cr);
   Platform(cr);
   Cosmonaut(cr);
