@@ -17,6 +17,9 @@ enum class TMeasured { WholeFrame, EventsAndInput };
 
 void PadFrame(benchmark::State& state, TMeasured measured) {
   const bool withPad = state.range(0) != 0;
+  // No one gives the bench's window the focus, without which SDL drops the
+  // pad's events unread.
+  SDL_setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
   TPadGame game(1, true);
   if (!game.Start()) {
     state.SkipWithError("the engine did not start (no display?)");

@@ -5,7 +5,12 @@
 namespace {
 // Before the engine exists: SDL reads its drivers when it starts them.
 bool ChooseDrivers(bool window) {
-  if (!window) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!window) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // SDL hands on pad presses only to a window with the keyboard's focus,
+    // which the offscreen window never gets. A real window is focused.
+    SDL_setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+  }
   SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   return window;
 }

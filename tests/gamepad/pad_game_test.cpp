@@ -98,8 +98,8 @@ TEST_F(PadGame, APadPulledOutMidLevelPausesItAndANewOneChangesNothingUntilPresse
   EXPECT_EQ(G.State(), GS::Paused);
   Tap(SDL_CONTROLLER_BUTTON_START);
   EXPECT_EQ(G.State(), GS::Playing);
-  // Outside play an unplugged pad changes nothing.
-  Taps({SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A});
+  // Outside play an unplugged pad changes nothing ("ДА" is chosen at first).
+  Taps({SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_A});
   ASSERT_EQ(G.State(), GS::MainMenu);
   Pad.reset();
   G.RunFrames(2);

@@ -6,6 +6,8 @@
 // screen. A picture of each stop is kept in shots/.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -43,6 +45,20 @@ class PadWindow : public ::testing::Test {
     EXPECT_EQ(RunShell("import -window root " + ShellQuote(png.string()) + " 2>/dev/null"), 0) << name;
     EXPECT_GT(fs::exists(png) ? fs::file_size(png) : 0u, 10000u) << name;
   }
+  // The keyboard's focus on the game's window, as the player's click gives
+  // it: SDL reads pads only for the focused window.
+  void FocusWindow() {
+    const fs::path found = fs::path(KELVARO_GUI_SHOTS) / "window-id";
+    fs::create_directories(KELVARO_GUI_SHOTS);
+    ASSERT_EQ(RunShell("timeout 30 xdotool search --sync --pid " + std::to_string(getpid()) + " >" +
+                       ShellQuote(found.string())),
+              0);
+    std::string window = ReadWholeFile(found);
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty());
+    RunShell("xdotool windowfocus --sync " + window + " 2>/dev/null");
+    G.RunFrames(5);
+  }
   // The replay's keys held on the pad: the arrows on the d-pad and the stick,
   // Enter and the jump on A.
   void Hold(const std::set<int32_t>& keys) {
@@ -62,6 +78,7 @@ TEST_F(PadWindow, APadAlonePlaysALevelAndEntersARecordName) {
   ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
   ASSERT_TRUE(G.Start()) << G.Eng.StartError();
   ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "x11");
+  FocusWindow();
   G.RunFrames(30);
   ASSERT_EQ(G.Eng.GamepadCount(), 1u);
   ASSERT_EQ(G.State(), GS::MainMenu);

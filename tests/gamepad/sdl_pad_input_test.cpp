@@ -25,6 +25,9 @@ class SdlPads : public ::testing::Test {
   void SetUp() override {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL hands on pad presses only to a window with the keyboard's focus,
+    // which the offscreen window never gets.
+    SDL_setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
   }
   void StartEngine() {
     engine = std::make_unique<SdlEngine>(TProgramFolder(dir.Path()));
@@ -198,8 +201,10 @@ TEST_F(SdlPads, AButtonHeldAcrossAChangeOfLayoutIsSilentUntilLetGo) {
   pad.Button(SDL_CONTROLLER_BUTTON_A, true);
   Frame();
   ASSERT_EQ(Clicked(), Keys{Enter});
-  // The choice started a level: A, still held, must not jump.
+  // The choice started a level: in the next frame A, still held, must not jump.
+  Frame();
   engine->iPadLayoutSet(PadLayout::Play);
+  EXPECT_EQ(Held(), Keys{});
   Frame();
   EXPECT_EQ(Held(), Keys{});
   pad.Button(SDL_CONTROLLER_BUTTON_A, false);

@@ -241,8 +241,8 @@ void ControlsPage(cairo_t* cr, const PageKit& kit) {
     y += 52;
   }
   DrawParagraph(cr, kit.Small,
-                "В меню: A или Start — выбрать, B — назад. Имя с геймпада: вверх и вниз — буква, A — дальше, "
-                "B — стереть, Start — готово.",
+                "В меню A — выбрать, B — назад. Имя: вверх и вниз — буква, A — дальше, B — стереть, "
+                "Start — готово.",
                 32, 512, 736, 27, kit.Plain);
 }
 
