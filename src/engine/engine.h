@@ -15,6 +15,7 @@
 //   scale (1, 1) a line is 1.6 units high; spacing is extra room between glyphs
 //   in units times sx. A print shows in the frame that issues it.
 // - Particle space is field units x 5.5/16; z = 0 is the field plane.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,17 @@ enum class WindowEvent : uint8_t {
 };
 
 enum class WindowState : uint8_t { Normal, Minimised, Maximised };
+
+// The controls of a game pad the game knows. Every pad plugged in acts as one.
+enum class PadButton : uint8_t { Up, Down, Left, Right, A, B, Start, Back };
+inline constexpr size_t PadButtonCount = 8;
+
+// How a pad's buttons read as keys (PadKey in pad_input.h has the table).
+enum class PadLayout : uint8_t {
+  Menus,   // A and Start choose, B and Back go back
+  Play,    // A jumps, Start pauses, B and Back leave
+  Typing,  // a text field is edited: the pad's own letters (iPadClick), B deletes, Start ends typing
+};
 
 struct EngineStartOptions {
   bool Windowed = true;    // false: full screen at the desktop resolution
@@ -117,6 +129,12 @@ class Engine {
   virtual float iMouseY() = 0;  // 0..1 over the picture, top to bottom
   virtual void iMouseReset(const Vec2f& xy) = 0;
   virtual void iWindowsMouseHide(int32_t mode) = 0;
+  // Game pads read as keys through iKeyDown and iKeyClick, by the layout the
+  // game set for the frame; a button held across a change of layout reads as
+  // nothing until it is let go.
+  virtual void iPadLayoutSet(PadLayout layout) = 0;
+  virtual bool iPadClick(PadButton button) = 0;  // went down this frame, on any pad
+  virtual bool iPadUnplugged() = 0;              // a pad went away since the last frame
 
   // Timing and exit
   virtual double iSystemTimer() = 0;  // seconds since the engine started

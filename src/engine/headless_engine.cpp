@@ -211,8 +211,10 @@ bool HeadlessEngine::iSoundPlaying(int32_t sound) {
 void HeadlessEngine::iSoundDestroy(int32_t sound) { sounds_.erase(sound); }
 
 // Input
-bool HeadlessEngine::iKeyDown(int32_t code) { return code >= 0 && code < 256 && held_[code]; }
-bool HeadlessEngine::iKeyClick(int32_t code) { return code >= 0 && code < 256 && click_[code]; }
+bool HeadlessEngine::iKeyDown(int32_t code) { return (code >= 0 && code < 256 && held_[code]) || pad_.KeyDown(code); }
+bool HeadlessEngine::iKeyClick(int32_t code) {
+  return (code >= 0 && code < 256 && click_[code]) || pad_.KeyClick(code);
+}
 bool HeadlessEngine::iMouseButtonClick(int32_t button) { return button == 0 && mouseClick_; }
 float HeadlessEngine::iMouseX() { return mouseX_; }
 float HeadlessEngine::iMouseY() { return mouseY_; }
@@ -221,6 +223,9 @@ void HeadlessEngine::iMouseReset(const Vec2f& xy) {
   mouseY_ = xy.y;
 }
 void HeadlessEngine::iWindowsMouseHide(int32_t) { mouseHidden_ = true; }
+void HeadlessEngine::iPadLayoutSet(PadLayout layout) { pad_.SetLayout(layout); }
+bool HeadlessEngine::iPadClick(PadButton button) { return pad_.ButtonClick(button); }
+bool HeadlessEngine::iPadUnplugged() { return pad_.WasUnplugged(); }
 
 // Timing
 double HeadlessEngine::iSystemTimer() { return (clock_ - startClock_) / 1000.0; }
@@ -251,6 +256,7 @@ void HeadlessEngine::BeginFrame() {
   pendingClick_.fill(false);
   mouseClick_ = pendingMouseClick_;
   pendingMouseClick_ = false;
+  pad_.BeginFrame();
 }
 void HeadlessEngine::Present() {
   frames_++;
@@ -262,6 +268,11 @@ void HeadlessEngine::Present() {
       held_[code] = false;
       releaseAfterFrame_[code] = false;
     }
+  }
+  for (size_t b = 0; b < PadButtonCount; ++b) {
+    if (!padReleaseAfterFrame_[b]) continue;
+    pad_.Release(static_cast<PadButton>(b));
+    padReleaseAfterFrame_[b] = false;
   }
 }
 void HeadlessEngine::Shutdown() { running_ = false; }
@@ -317,6 +328,13 @@ void HeadlessEngine::SetWindowRect(int left, int top, int width, int height) {
   winHeight_ = height;
 }
 void HeadlessEngine::Click() { pendingMouseClick_ = true; }
+void HeadlessEngine::PressPad(PadButton button) { pad_.Press(button); }
+void HeadlessEngine::ReleasePad(PadButton button) { pad_.Release(button); }
+void HeadlessEngine::TapPad(PadButton button) {
+  pad_.Press(button);
+  padReleaseAfterFrame_[static_cast<size_t>(button)] = true;
+}
+void HeadlessEngine::UnplugPad() { pad_.Unplugged(); }
 void HeadlessEngine::AdvanceClock(uint32_t milliseconds) { clock_ += milliseconds; }
 void HeadlessEngine::QueueWindowEvent(WindowEvent event) { queuedEvents_.push_back(event); }
 void HeadlessEngine::SetWindowState(WindowState state) { windowState_ = state; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/pad_input.h"
 
 class HeadlessEngine final : public Engine {
  public:
@@ -117,6 +118,9 @@ class HeadlessEngine final : public Engine {
   float iMouseY() override;
   void iMouseReset(const Vec2f& xy) override;
   void iWindowsMouseHide(int32_t mode) override;
+  void iPadLayoutSet(PadLayout layout) override;
+  bool iPadClick(PadButton button) override;
+  bool iPadUnplugged() override;
   // Timing
   double iSystemTimer() override;
   void iEscEnable(int32_t enable) override;
@@ -149,6 +153,11 @@ class HeadlessEngine final : public Engine {
   void MoveCursorScreen(int x, int y);
   void SetWindowRect(int left, int top, int width, int height);
   void Click();  // a left click in the next frame
+  // A game pad's button, like a key: pressed now, clicked in the next frame.
+  void PressPad(PadButton button);
+  void ReleasePad(PadButton button);
+  void TapPad(PadButton button);  // pressed for the next frame only
+  void UnplugPad();               // seen in the next frame
   void AdvanceClock(uint32_t milliseconds);
   void QueueWindowEvent(WindowEvent event);
   void SetWindowState(WindowState state);
@@ -177,6 +186,7 @@ class HeadlessEngine final : public Engine {
   Vec3f CameraLocation() const { return cameraLocation_; }
   bool ExitRequested() const { return exitRequested_; }
   bool MouseHidden() const { return mouseHidden_; }
+  PadLayout PadLayoutNow() const { return pad_.Layout(); }
   const EngineStartOptions& StartedWith() const { return startOptions_; }
   int32_t Starts() const { return starts_; }
 
@@ -202,6 +212,8 @@ class HeadlessEngine final : public Engine {
   std::array<bool, 256> click_{};
   std::array<bool, 256> releaseAfterFrame_{};
   bool pendingMouseClick_ = false, mouseClick_ = false;
+  PadInput pad_;
+  std::array<bool, PadButtonCount> padReleaseAfterFrame_{};
   float mouseX_ = 0.5f, mouseY_ = 0.5f;
   int cursorX_ = 400, cursorY_ = 300;
   int winLeft_ = 0, winTop_ = 0, winWidth_ = 800, winHeight_ = 600;

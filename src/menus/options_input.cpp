@@ -71,9 +71,16 @@ void TOptMenu::HandleCountryKeys() {
     return;
   }
   int32_t key = FirstClickedKey(Form.Eng);
+  if (key != 0) PadLetters.Keep();
   EditShortText(OptionsCopy.Country, key);
   if (key == JumpKey || key == DownKey) LeaveTyping();
   if (key == Keys::Enter) Form.GameState = GS::Options;
+  if (Form.GameState != GS::OptionsCountryInput) return;
+  if (PadLetters.Type(Form.Eng, OptionsCopy.Country)) {
+    // The new letter shows at once, then blinks.
+    CaretTime = Form.Eng.iSystemTimer();
+    CaretOn = true;
+  }
 }
 
 void TOptMenu::HandleKeyCapture() {

@@ -66,12 +66,13 @@ void TOptMenu::DrawOptions() {
   choiceRow(3, "МУЗЫКА:", -5.4f, 0.5f, "ВКЛ", "ВЫКЛ", OptionsCopy.Music != 0);
 
   underline(4, -1.4f);
-  std::string country = Cp866("СТРАНА: ") + OptionsCopy.Country.Text();
+  const std::string label = Cp866("СТРАНА: ");
   if (state == GS::OptionsCountryInput) {
-    if (CaretShown(eng.iSystemTimer(), CaretTime, CaretPeriod, CaretOn)) country += "I";
-    print(MenuColors::Purple, country, -5.5f, -1.4f);
+    const bool caret = CaretShown(eng.iSystemTimer(), CaretTime, CaretPeriod, CaretOn);
+    const auto& country = OptionsCopy.Country;
+    print(MenuColors::Purple, label + EditedField(country, caret, PadLetters.Choosing(country)), -5.5f, -1.4f);
   } else {
-    print(FocusColor(FocusedRow == 4), country, -5.5f, -1.4f);
+    print(FocusColor(FocusedRow == 4), label + OptionsCopy.Country.Text(), -5.5f, -1.4f);
   }
 
   underline(5, -3.2f);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/binary_record.h"
+#include "menus/text_input.h"
 #include "shell/records.h"
 
 class TMainForm;
@@ -46,6 +47,7 @@ class TOptMenu {
   extended CaretPeriod = 0.5;
   bool CaretOn = true;
   TSettings OptionsCopy;
+  TPadLetters PadLetters;  // a game pad's letters in the country
 
  private:
   void ChooseWindowMode(uint8_t windowMode);  // a click on "ОКНО" or "ЭКРАН"

@@ -23,6 +23,7 @@ void TRecordInputMenu::Init() {
 }
 
 void TRecordInputMenu::Show() {
+  PadLetters.Keep();
   Form.Eng.iSpriteShow(Backdrop);
   Form.Game->HeroSpriteBack();
   Form.GameState = GS::RecordEntryName;
@@ -59,7 +60,7 @@ void TRecordInputMenu::DrawEntry() {
       return;
     }
     bool caret = CaretShown(eng.iSystemTimer(), CaretTime, CaretPeriod, CaretOn);
-    print(MenuColors::Purple, text.Text() + (caret ? "I" : ""), y);
+    print(MenuColors::Purple, EditedField(text, caret, PadLetters.Choosing(text)), y);
   };
 
   eng.iPrintsHide();
@@ -123,6 +124,15 @@ void TRecordInputMenu::CancelEntry() {
 
 void TRecordInputMenu::TypeKey(TShortText& text) {
   int32_t key = FirstClickedKey(Form.Eng);
+  if (key != 0) PadLetters.Keep();
   EditShortText(text, key);
-  if (key == Keys::Enter) Form.GameState = GS::RecordEntry;  // editing ends, the focus stays
+  if (key == Keys::Enter) {
+    Form.GameState = GS::RecordEntry;  // editing ends, the focus stays
+    return;
+  }
+  if (PadLetters.Type(Form.Eng, text)) {
+    // The new letter shows at once, then blinks.
+    CaretTime = Form.Eng.iSystemTimer();
+    CaretOn = true;
+  }
 }

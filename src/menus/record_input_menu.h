@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/binary_record.h"
+#include "menus/text_input.h"
 #include "shell/records.h"
 
 class TMainForm;
@@ -45,6 +46,7 @@ class TRecordInputMenu {
   TShortText Country;
   TShortText PlayerName;  // kept from one entry to the next
   int32_t RecordRank = 0;  // where the pending result goes
+  TPadLetters PadLetters;  // a game pad's letters in the field being edited
 
  private:
   void PressItem();  // Enter on the focused item while no field is edited

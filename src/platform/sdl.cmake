@@ -11,6 +11,7 @@ target_sources(kelvaro_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl_dds_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_engine_objects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_gamepad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_particle_system.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_particles.cpp

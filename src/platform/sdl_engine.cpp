@@ -30,6 +30,7 @@ bool SdlEngine::Start(const EngineStartOptions& options) {
   textures_.Attach(video_.Renderer(), fullSizePictures_ ? 0 : PictureScaleLimit(video_.Window()));
   sound_.Open();  // without a device the game runs silently
   input_.Reset();
+  gamepads_.Open(folder_.Resolve("gamecontrollerdb.txt"));
   running_ = true;
   escEnabled_ = true;
   startTicks_ = SDL_GetTicks64();
@@ -54,6 +55,7 @@ void SdlEngine::Shutdown() {
   textures_.Attach(nullptr, 0);
   video_.Close();
   sound_.Close();
+  gamepads_.Close();
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   running_ = false;
 }
@@ -65,6 +67,7 @@ void SdlEngine::PumpEvents(std::vector<WindowEvent>& events) {
   bool closed = false, activated = false, quit = false;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
+    if (gamepads_.Take(event)) continue;
     switch (event.type) {
       case SDL_QUIT:
         quit = true;
@@ -124,7 +127,10 @@ void SdlEngine::TakeWindowEvent(const SDL_WindowEvent& event, std::vector<Window
   }
 }
 
-void SdlEngine::BeginFrame() { input_.BeginFrame(); }
+void SdlEngine::BeginFrame() {
+  input_.BeginFrame();
+  gamepads_.Input().BeginFrame();
+}
 
 void SdlEngine::Present() {
   SDL_Renderer* renderer = video_.Renderer();
@@ -161,8 +167,8 @@ void SdlEngine::ShowPicture() {
 }
 
 // Input
-bool SdlEngine::iKeyDown(int32_t code) { return input_.KeyDown(code); }
-bool SdlEngine::iKeyClick(int32_t code) { return input_.KeyClick(code); }
+bool SdlEngine::iKeyDown(int32_t code) { return input_.KeyDown(code) || gamepads_.Input().KeyDown(code); }
+bool SdlEngine::iKeyClick(int32_t code) { return input_.KeyClick(code) || gamepads_.Input().KeyClick(code); }
 bool SdlEngine::iMouseButtonClick(int32_t button) { return input_.MouseClick(button); }
 float SdlEngine::iMouseX() { return input_.MouseX(); }
 float SdlEngine::iMouseY() { return input_.MouseY(); }
@@ -177,6 +183,9 @@ void SdlEngine::iMouseReset(const Vec2f& xy) {
 }
 
 void SdlEngine::iWindowsMouseHide(int32_t) { SDL_ShowCursor(SDL_DISABLE); }
+void SdlEngine::iPadLayoutSet(PadLayout layout) { gamepads_.Input().SetLayout(layout); }
+bool SdlEngine::iPadClick(PadButton button) { return gamepads_.Input().ButtonClick(button); }
+bool SdlEngine::iPadUnplugged() { return gamepads_.Input().WasUnplugged(); }
 
 // Timing
 double SdlEngine::iSystemTimer() { return static_cast<double>(SDL_GetTicks64() - startTicks_) / 1000.0; }

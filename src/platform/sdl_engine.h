@@ -22,6 +22,7 @@
 
 #include "engine/engine.h"
 #include "engine/program_folder.h"
+#include "platform/sdl_gamepad.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_particles.h"
 #include "platform/sdl_sound.h"
@@ -40,6 +41,7 @@ class SdlEngine final : public Engine {
   // Why the last Start failed (one line, for the player).
   const std::string& StartError() const { return video_.Error(); }
   bool SoundAvailable() const { return sound_.IsOpen(); }
+  size_t GamepadCount() const { return gamepads_.Count(); }
   Vec3f CameraLocation() const { return cameraLocation_; }
   // Called right after each picture reaches the screen (measurements).
   void SetPresentListener(std::function<void()> listener) { presentListener_ = std::move(listener); }
@@ -110,6 +112,9 @@ class SdlEngine final : public Engine {
   float iMouseY() override;
   void iMouseReset(const Vec2f& xy) override;
   void iWindowsMouseHide(int32_t mode) override;
+  void iPadLayoutSet(PadLayout layout) override;
+  bool iPadClick(PadButton button) override;
+  bool iPadUnplugged() override;
   // Timing
   double iSystemTimer() override;
   void iEscEnable(int32_t enable) override;
@@ -145,6 +150,7 @@ class SdlEngine final : public Engine {
   SdlText text_;
   SdlParticles particles_;
   SdlInput input_;
+  SdlGamepads gamepads_;
   std::function<void()> presentListener_;
 
   int32_t lastHandle_ = 0;

@@ -1,8 +1,11 @@
 #include "promo/share_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 
+#include "menus/text_input.h"
 #include "promo/go_to_link.h"
 #include "shell/main_form.h"
 
@@ -77,29 +80,65 @@ void TShareScreen::UpdateButtons() {
     const TPixelRect& r = button.NormalRect;
     button.Hovered = inside && r.X <= px && px <= r.X + r.Width && r.Y <= py && py <= r.Y + r.Height;
   }
+  if (!inside) return;
+  if (lastPointer_ && *lastPointer_ != std::pair{px, py}) FocusedButton = -1;
+  lastPointer_ = std::pair{px, py};
+}
+
+void TShareScreen::MoveFocus(bool right) {
+  if (Buttons.empty()) return;
+  // Across the screen: by the left edge, then the top.
+  std::vector<int32_t> order(Buttons.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](int32_t a, int32_t b) {
+    const TPixelRect &ra = Buttons[static_cast<size_t>(a)].NormalRect, &rb = Buttons[static_cast<size_t>(b)].NormalRect;
+    return ra.X != rb.X ? ra.X < rb.X : ra.Y < rb.Y;
+  });
+  const auto at = std::find(order.begin(), order.end(), FocusedButton);
+  const int32_t count = static_cast<int32_t>(order.size());
+  int32_t next = 0;
+  if (at == order.end())
+    next = right ? 0 : count - 1;
+  else
+    next = (static_cast<int32_t>(at - order.begin()) + (right ? 1 : count - 1)) % count;
+  FocusedButton = order[static_cast<size_t>(next)];
+}
+
+bool TShareScreen::Press(const TButton& button) {
+  if (!button.IsExit()) {
+    OpenLink(Form, button.Target);
+    return false;
+  }
+  if (!button.Enabled) return false;
+  Form.Interrupt(3);
+  return true;
+}
+
+bool TShareScreen::HandleKeys() {
+  Engine& eng = Form.Eng;
+  if (eng.iKeyClick(LeftKey)) MoveFocus(false);
+  if (eng.iKeyClick(RightKey)) MoveFocus(true);
+  const bool focused = FocusedButton >= 0 && FocusedButton < static_cast<int32_t>(Buttons.size());
+  return focused && eng.iKeyClick(Keys::Enter) && Press(Buttons[static_cast<size_t>(FocusedButton)]);
 }
 
 void TShareScreen::HandleFrame() {
   if (!Valid) return;
   Engine& eng = Form.Eng;
+  if (HandleKeys()) return;
   if (eng.iMouseButtonClick(0)) {
-    for (const TButton& button : Buttons) {
-      if (!button.Hovered) continue;
-      if (!button.IsExit()) {
-        OpenLink(Form, button.Target);
-      } else if (button.Enabled) {
-        Form.Interrupt(3);
-        return;
-      }
-    }
+    for (const TButton& button : Buttons)
+      if (button.Hovered && Press(button)) return;
   }
   eng.iSpriteShow(Background);
-  for (const TButton& button : Buttons) {
+  for (size_t i = 0; i < Buttons.size(); ++i) {
+    const TButton& button = Buttons[i];
     eng.iSpriteHide(button.HoverSprite);
     eng.iSpriteHide(button.NormalSprite);
     eng.iSpriteHide(button.DisabledSprite);
+    const bool lit = button.Hovered || static_cast<int32_t>(i) == FocusedButton;
     if (button.Enabled)
-      eng.iSpriteShow(button.Hovered ? button.HoverSprite : button.NormalSprite);
+      eng.iSpriteShow(lit ? button.HoverSprite : button.NormalSprite);
     else
       eng.iSpriteShow(button.IsExit() ? button.DisabledSprite : button.NormalSprite);
   }

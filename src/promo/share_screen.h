@@ -3,7 +3,9 @@
 // buttons that open files, and an exit button usable once a countdown, drawn
 // as a number, has run out. Everything on it comes from wdata\config.ini.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/binary_record.h"
@@ -28,6 +30,10 @@ class TShareScreen {
 
   void LoadConfig();
   void UpdateButtons();
+  // The clicks, the keys and the drawing. Left and right (keys or a pad)
+  // move a focus across the buttons in their order on the screen, and Enter
+  // (a pad's A) presses the focused one; the pointer, once it moves, takes
+  // over from the focus.
   void HandleFrame();
 
   TMainForm& Form;
@@ -41,7 +47,15 @@ class TShareScreen {
   int32_t CounterSize = 0;
   uint8_t CounterColor[3] = {0, 0, 0};
   bool SizeGiven = false;
+  int32_t FocusedButton = -1;  // index into Buttons, -1 for none
 
  private:
   int32_t PictureSprite(const std::string& picture, const TPixelRect& rect);
+  void MoveFocus(bool right);
+  bool HandleKeys();  // true when a key ended the game
+  // What pressing a button does: a file button opens its file, the exit
+  // button ends the game once the countdown is over. True when it ended it.
+  bool Press(const TButton& button);
+
+  std::optional<std::pair<int32_t, int32_t>> lastPointer_;  // pixels
 };

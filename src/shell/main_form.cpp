@@ -273,6 +273,7 @@ void TMainForm::ShowRestoredScreen() {
 }
 
 void TMainForm::EngineRun() {
+  PadFrame();
   if (GameState == GS::ExitPromo) {
     if (ShareScreen) {
       ShareScreen->UpdateButtons();

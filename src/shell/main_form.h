@@ -74,6 +74,9 @@ class TMainForm final : public EngineCallbacks {
   // the window (then nothing follows the pointer this frame).
   bool PointerPosition(double& x, double& y);
   int ModifierMask();  // Shift 1, Alt 2, Ctrl 4 from the held keys
+  // First in every frame: the game pads' layout for the state, and the pause
+  // when one is unplugged during play.
+  void PadFrame();
 
   // --- Restart, window mode and system commands ---
   void Interrupt(uint8_t kind);

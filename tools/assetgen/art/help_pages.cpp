@@ -43,6 +43,15 @@ void Header(cairo_t* cr, const PageKit& kit, const std::string& title, int page)
   kit.Small.DrawCentered(cr, number, 748, 39, {Palette::White, Palette::White, 2});
 }
 
+// A triangle pointing along (dx, dy) from its middle at (cx, cy).
+void Arrow(cairo_t* cr, double cx, double cy, double dx, double dy, double size, const Rgb& colour) {
+  const double px = -dy, py = dx, k = size / 11;
+  Polygon(cr, {{cx + dx * 11 * k, cy + dy * 11 * k},
+               {cx - dx * 8 * k + px * 10 * k, cy - dy * 8 * k + py * 10 * k},
+               {cx - dx * 8 * k - px * 10 * k, cy - dy * 8 * k - py * 10 * k}});
+  Fill(cr, colour);
+}
+
 // A keyboard key with its label; arrows are drawn, other labels lettered.
 void KeyCap(cairo_t* cr, const PageKit& kit, const std::string& label, double x, double y, double w) {
   RoundRect(cr, x, y + 4, w, 44, 9);
@@ -50,24 +59,101 @@ void KeyCap(cairo_t* cr, const PageKit& kit, const std::string& label, double x,
   RoundRect(cr, x, y, w, 44, 9);
   Ink(cr, Palette::White, 2.6, Light::Vertical);
   const double cx = x + w / 2, cy = y + 21;
-  auto arrow = [&](double dx, double dy) {
-    // A triangle pointing along (dx, dy).
-    const double px = -dy, py = dx;
-    Polygon(cr, {{cx + dx * 11, cy + dy * 11},
-                 {cx - dx * 8 + px * 10, cy - dy * 8 + py * 10},
-                 {cx - dx * 8 - px * 10, cy - dy * 8 - py * 10}});
-    Fill(cr, kText);
-  };
   if (label == "<")
-    arrow(-1, 0);
+    Arrow(cr, cx, cy, -1, 0, 11, kText);
   else if (label == ">")
-    arrow(1, 0);
+    Arrow(cr, cx, cy, 1, 0, 11, kText);
   else if (label == "^")
-    arrow(0, -1);
+    Arrow(cr, cx, cy, 0, -1, 11, kText);
   else if (label == "v")
-    arrow(0, 1);
+    Arrow(cr, cx, cy, 0, 1, 11, kText);
   else
     kit.Keys.DrawCentered(cr, label, cx, cy, {kText, kText});
+}
+
+// The game pad's controls, drawn like the keys beside them.
+enum class PadControl { CrossSideways, CrossUp, CrossDown, Stick, A, B, Start, Back };
+
+double PadControlWidth(PadControl control) {
+  switch (control) {
+    case PadControl::Start:
+      return 74;
+    case PadControl::Back:
+      return 74;
+    default:
+      return 44;
+  }
+}
+
+// The d-pad: a cross whose lit arms carry arrows.
+void Cross(cairo_t* cr, double cx, double cy, bool sideways, bool up, bool down) {
+  auto plus = [&](double dy) {
+    Polygon(cr, {{cx - 7, cy - 22 + dy}, {cx + 7, cy - 22 + dy}, {cx + 7, cy - 7 + dy}, {cx + 22, cy - 7 + dy},
+                 {cx + 22, cy + 7 + dy}, {cx + 7, cy + 7 + dy}, {cx + 7, cy + 22 + dy}, {cx - 7, cy + 22 + dy},
+                 {cx - 7, cy + 7 + dy}, {cx - 22, cy + 7 + dy}, {cx - 22, cy - 7 + dy}, {cx - 7, cy - 7 + dy}});
+  };
+  plus(4);
+  Fill(cr, Palette::Slate);
+  plus(0);
+  Ink(cr, Palette::White, 2.6, Light::Vertical);
+  const Rgb lit = Palette::Orange.Darker(0.1), dim = Palette::Steel;
+  Arrow(cr, cx - 14, cy, -1, 0, 5.5, sideways ? lit : dim);
+  Arrow(cr, cx + 14, cy, 1, 0, 5.5, sideways ? lit : dim);
+  Arrow(cr, cx, cy - 14, 0, -1, 5.5, up ? lit : dim);
+  Arrow(cr, cx, cy + 14, 0, 1, 5.5, down ? lit : dim);
+}
+
+void PadControlArt(cairo_t* cr, const PageKit& kit, PadControl control, double x, double y) {
+  const double cx = x + PadControlWidth(control) / 2, cy = y + 22;
+  auto roundButton = [&](const Rgb& face, const std::string& letter) {
+    Circle(cr, cx, cy + 4, 21);
+    Fill(cr, Palette::Slate);
+    Circle(cr, cx, cy, 21);
+    Ink(cr, face, 2.6);
+    kit.Keys.DrawCentered(cr, letter, cx, cy, {Palette::White, Palette::White, 2, Palette::Ink, 2});
+  };
+  auto pill = [&](const std::string& label) {
+    const double w = PadControlWidth(control);
+    RoundRect(cr, x, y + 8, w, 32, 16);
+    Fill(cr, Palette::Slate);
+    RoundRect(cr, x, y + 4, w, 32, 16);
+    Ink(cr, Palette::Steel.Lighter(0.45), 2.6, Light::Vertical);
+    kit.Small.DrawCentered(cr, label, cx, y + 19, {kText, kText});
+  };
+  switch (control) {
+    case PadControl::CrossSideways:
+      Cross(cr, cx, cy, true, false, false);
+      break;
+    case PadControl::CrossUp:
+      Cross(cr, cx, cy, false, true, false);
+      break;
+    case PadControl::CrossDown:
+      Cross(cr, cx, cy, false, false, true);
+      break;
+    case PadControl::Stick:
+      // The left stick seen from above, pushed sideways.
+      Circle(cr, cx, cy + 4, 21);
+      Fill(cr, Palette::Slate);
+      Circle(cr, cx, cy, 21);
+      Ink(cr, Palette::Steel.Lighter(0.3), 2.6);
+      Circle(cr, cx, cy, 11);
+      Ink(cr, Palette::Slate.Lighter(0.25), 2.2);
+      Arrow(cr, cx - 16, cy, -1, 0, 4.5, Palette::Orange.Darker(0.1));
+      Arrow(cr, cx + 16, cy, 1, 0, 4.5, Palette::Orange.Darker(0.1));
+      break;
+    case PadControl::A:
+      roundButton(Palette::Green.Darker(0.1), "A");
+      break;
+    case PadControl::B:
+      roundButton(Palette::Red, "B");
+      break;
+    case PadControl::Start:
+      pill("Start");
+      break;
+    case PadControl::Back:
+      pill("Back");
+      break;
+  }
 }
 
 // A paragraph from baseline y; returns where the next one may start.
@@ -114,18 +200,23 @@ void ControlsPage(cairo_t* cr, const PageKit& kit) {
   Header(cr, kit, "УПРАВЛЕНИЕ", 2);
   struct Row {
     std::vector<std::pair<std::string, double>> Keys;
+    std::vector<PadControl> Pad;  // none: the keyboard alone
     std::string Meaning;
   };
+  using P = PadControl;
   const std::vector<Row> rows = {
-      {{{"<", 52}, {">", 52}}, "идти влево и вправо"},
-      {{{"^", 52}}, "прыжок"},
-      {{{"v", 52}}, "прервать прыжок, падать быстрее"},
-      {{{"Pause", 96}}, "пауза"},
-      {{{"Esc", 70}}, "выйти в меню"},
-      {{{"Alt", 64}, {"Enter", 92}}, "окно или весь экран"},
-      {{{"F12", 70}}, "босс-клавиша: мигом спрятать игру (её можно сменить в настройках)"},
+      {{{"<", 52}, {">", 52}}, {P::CrossSideways, P::Stick}, "идти влево и вправо"},
+      {{{"^", 52}}, {P::A, P::CrossUp}, "прыжок"},
+      {{{"v", 52}}, {P::CrossDown}, "прервать прыжок, падать быстрее"},
+      {{{"Pause", 96}}, {P::Start}, "пауза"},
+      {{{"Esc", 70}}, {P::B, P::Back}, "выйти в меню"},
+      {{{"Alt", 64}, {"Enter", 92}}, {}, "окно или весь экран"},
+      {{{"F12", 70}}, {}, "босс-клавиша: мигом спрятать игру (меняется в настройках)"},
   };
-  double y = 100;
+  // Column heads over the keys and the pad.
+  kit.Small.Draw(cr, "клавиши", 32, 106, {Palette::Slate, Palette::Slate});
+  kit.Small.Draw(cr, "геймпад", 244, 106, {Palette::Slate, Palette::Slate});
+  double y = 116;
   for (const Row& row : rows) {
     double x = 32;
     for (size_t i = 0; i < row.Keys.size(); ++i) {
@@ -136,9 +227,23 @@ void ControlsPage(cairo_t* cr, const PageKit& kit) {
       KeyCap(cr, kit, row.Keys[i].first, x, y, row.Keys[i].second);
       x += row.Keys[i].second + 6;
     }
-    DrawParagraph(cr, kit.Body, row.Meaning, 240, y + 31, 530, 30, kit.Plain);
-    y += 63;
+    x = 244;
+    for (PadControl control : row.Pad) {
+      PadControlArt(cr, kit, control, x, y);
+      x += PadControlWidth(control) + 10;
+    }
+    if (row.Pad.empty()) kit.Body.Draw(cr, "—", 250, y + 31, {Palette::Steel, Palette::Steel});
+    // One line where it fits; a long meaning takes two smaller ones.
+    if (kit.Body.Width(row.Meaning) <= 400)
+      kit.Body.Draw(cr, row.Meaning, 396, y + 31, kit.Plain);
+    else
+      DrawParagraph(cr, kit.Small, row.Meaning, 396, y + 15, 380, 25, kit.Plain);
+    y += 52;
   }
+  DrawParagraph(cr, kit.Small,
+                "В меню A — выбрать, B — назад. Имя: вверх и вниз — буква, A — дальше, B — стереть, "
+                "Start — готово.",
+                32, 512, 736, 27, kit.Plain);
 }
 
 void CreaturesPage(cairo_t* cr, const PageKit& kit) {
