@@ -65,7 +65,7 @@ void ScoreHttpServer::Stop() { http_.stop(); }
 
 void ScoreHttpServer::Route(const httplib::Request& req, httplib::Response& res) {
   if (req.get_param_value("prg") != kProgram) return NotFound(res);
-  if (req.has_param("version")) return Send(res, service_.Version());
+  if (req.has_param("version")) return Send(res, service_.Version(req.remote_addr));
   if (req.has_param("hs")) return Send(res, service_.Submit(req.get_param_value("inf")));
   if (req.has_param("show") && req.get_param_value("type") == "0")
     return Send(res, service_.RecordsPage());

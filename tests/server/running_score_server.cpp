@@ -4,6 +4,7 @@
 
 RunningScoreServer::RunningScoreServer(uint16_t port, const std::string& database)
     : store_(database),
+      echoes_(store_, score_server::EchoPolicy{.ChecksPerSecond = 0}),
       service_(store_, echoes_, score_server::PayloadSettingsFromBuild()),
       http_(service_, score_server::HttpLimits{4, 16}) {
   auto bound = http_.Bind("127.0.0.1", port);
