@@ -2,8 +2,22 @@
 -- then a submission echoing the value the check handed out, encoded with the
 -- build's alphabet and key. Prints its figures as "name value" lines.
 --   wrk ... -s wrk_score_pairs.lua http://HOST:PORT -- ALPHABET KEY
+-- With KELVARO_WRK_SERVERS="host:port host:port ..." in the environment, the
+-- threads take turns among those servers (several servers on one database).
 local report = dofile((debug.getinfo(1, "S").source:match("^@(.*/)") or "./") .. "wrk_report.lua")
-setup = report.setup
+
+local servers = {}
+for host, port in (os.getenv("KELVARO_WRK_SERVERS") or ""):gmatch("([^%s:]+):(%d+)") do
+  servers[#servers + 1] = { host, port }
+end
+
+function setup(thread)
+  report.setup(thread)
+  if #servers > 0 then
+    local server = servers[(#report.threads - 1) % #servers + 1]
+    thread.addr = wrk.lookup(server[1], server[2])[1]
+  end
+end
 
 stored = 0
 refused = 0

@@ -4,40 +4,50 @@
 #include <utility>
 
 namespace score_server {
+namespace {
+int64_t Milliseconds(EchoRegistry::Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+}  // namespace
 
-EchoRegistry::EchoRegistry(std::chrono::seconds lifetime, std::size_t capacity, Now now)
-    : lifetime_(lifetime), capacity_(capacity > 0 ? capacity : 1), now_(std::move(now)) {}
+EchoRegistry::EchoRegistry(ScoreStore& store, EchoPolicy policy, Now now)
+    : store_(store),
+      policy_(policy),
+      now_(std::move(now)),
+      limiter_(policy.ChecksPerSecond, policy.ChecksAtOnce) {}
 
-std::string EchoRegistry::Issue() {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::lock_guard guard(lock_);
-  std::string value;
-  for (int word = 0; word < 4; ++word) {  // 128 bits from the system's generator
-    uint32_t bits = random_();
-    for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) value += kHex[bits & 0xF];
-  }
+std::optional<std::string> EchoRegistry::Issue(std::string_view address) {
   Clock::time_point now = now_();
-  Forget(now, capacity_ - 1);
-  live_[value] = now;
-  issued_.emplace_back(now, value);
+  if (!limiter_.Allow(address, now)) return std::nullopt;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string value;
+  {
+    std::lock_guard guard(randomLock_);
+    for (int word = 0; word < 4; ++word) {  // 128 bits from the system's generator
+      uint32_t bits = random_();
+      for (int nibble = 0; nibble < 8; ++nibble, bits >>= 4) value += kHex[bits & 0xF];
+    }
+  }
+  store_.IssueEcho({value, std::string(address), Milliseconds(now + policy_.Lifetime)},
+                   policy_.PerAddress);
+  SweepWhenDue(now);
   return value;
 }
 
-bool EchoRegistry::Redeem(const std::string& value) {
-  std::lock_guard guard(lock_);
-  Forget(now_(), capacity_);
-  return live_.erase(value) == 1;
+bool EchoRegistry::StoreRedeemed(std::string_view value, const ScoreEntry& entry) {
+  return store_.AddRedeemed(value, Milliseconds(now_()), entry);
 }
 
-void EchoRegistry::Forget(Clock::time_point now, std::size_t keep) {
-  // Values redeemed already stay in issued_ until their turn comes; they no
-  // longer match anything in live_.
-  while (!issued_.empty() &&
-         (now - issued_.front().first >= lifetime_ || issued_.size() > keep)) {
-    auto& [when, value] = issued_.front();
-    auto it = live_.find(value);
-    if (it != live_.end() && it->second == when) live_.erase(it);
-    issued_.pop_front();
+void EchoRegistry::SweepWhenDue(Clock::time_point now) {
+  std::unique_lock guard(sweepLock_, std::try_to_lock);
+  if (!guard || now - lastSweep_ < policy_.SweepEvery) return;
+  try {
+    // A full batch leaves more behind: the next value issued sweeps again.
+    if (store_.SweepEchoes(Milliseconds(now), policy_.Capacity, policy_.SweepBatch) <
+        policy_.SweepBatch)
+      lastSweep_ = now;
+  } catch (const StoreError&) {
+    lastSweep_ = now;  // the value was issued; a later sweep catches up
   }
 }
 

@@ -27,7 +27,7 @@ HttpResponse ScoreHttpServer::Route(const HttpRequest& request) {
   // The game only GETs; a HEAD gets the 404's headers.
   if (request.Method != "GET" || request.Path != kScript) return NotFound();
   if (request.Param("prg") != kProgram) return NotFound();
-  if (request.HasParam("version")) return Send(service_.Version());
+  if (request.HasParam("version")) return Send(service_.Version(request.ClientAddress));
   if (request.HasParam("hs")) return Send(service_.Submit(request.Param("inf")));
   if (request.HasParam("show") && request.Param("type") == "0") return Send(service_.RecordsPage());
   return NotFound();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "cp1251_capitals.h"
 #include "records_page.h"
@@ -26,20 +27,30 @@ ScoreService::ScoreService(ScoreStore& store, EchoRegistry& echoes, PayloadSetti
       payload_(payload),
       pageSize_(pageSize) {}
 
-Reply ScoreService::Version() {
-  return {200,
-          "OK|Kelvaro|1|" + std::to_string(echoes_.Lifetime().count()) + "|" + echoes_.Issue() + "|"};
+Reply ScoreService::Version(std::string_view clientAddress) {
+  std::optional<std::string> echo;
+  try {
+    echo = echoes_.Issue(clientAddress);
+  } catch (const StoreError& e) {
+    std::cerr << "score server: " << e.what() << '\n';
+    return Refuse(500, "cannot issue an echo value");
+  }
+  if (!echo) return Refuse(429, "too many version checks");
+  return {200, "OK|Kelvaro|1|" + std::to_string(echoes_.Lifetime().count()) + "|" + *echo + "|"};
 }
 
 Reply ScoreService::Submit(std::string_view encoded) {
   ParsedSubmission parsed = ParseSubmission(encoded, payload_);
   if (parsed.Error == SubmissionError::WrongKey) return Refuse(403, Describe(parsed.Error));
   if (parsed.Error != SubmissionError::None) return Refuse(400, Describe(parsed.Error));
-  // Checked last, so a malformed request cannot use up a player's value.
-  if (!echoes_.Redeem(parsed.Fields.Echo)) return Refuse(403, "echo value unknown, used or expired");
+  // The value is checked last, so a malformed request cannot use up a
+  // player's value, and spent only together with storing the result.
   try {
-    store_.Add({CapitalsToUtf8(parsed.Fields.Name), CapitalsToUtf8(parsed.Fields.Country),
-                parsed.Fields.Score, UnixNow()});
+    if (!echoes_.StoreRedeemed(parsed.Fields.Echo,
+                               {CapitalsToUtf8(parsed.Fields.Name),
+                                CapitalsToUtf8(parsed.Fields.Country), parsed.Fields.Score,
+                                UnixNow()}))
+      return Refuse(403, "echo value unknown, used or expired");
   } catch (const StoreError& e) {
     std::cerr << "score server: " << e.what() << '\n';
     return Refuse(500, "cannot store the result");

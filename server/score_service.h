@@ -24,9 +24,11 @@ class ScoreService {
                std::size_t pageSize = 100);
 
   // "OK|Kelvaro|1|<echo lifetime in s>|<echo>|": the fifth field is the value
-  // the submission must echo.
-  Reply Version();
-  // "OK" once stored; "ERROR|<reason>" and nothing stored otherwise.
+  // the submission must echo. `clientAddress` is who asks: one address that
+  // asks too often is refused (429) before it costs anyone else a value.
+  Reply Version(std::string_view clientAddress);
+  // "OK" once stored; "ERROR|<reason>" and nothing stored otherwise. When the
+  // store fails, the echo value stays good for another try.
   Reply Submit(std::string_view encoded);
   Reply RecordsPage();
 

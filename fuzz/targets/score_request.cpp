@@ -17,33 +17,43 @@
 #include "harness/fuzz_check.h"
 #include "score_http_server.h"
 #include "score_service.h"
+#include "sqlite_score_store.h"
 #include "targets/fuzz_targets.h"
 
 namespace {
 using namespace score_server;
 
-class TMemoryStore final : public ScoreStore {
+// An in-memory SQLite store that checks every result it is asked to keep.
+class TCheckedStore final : public ScoreStore {
  public:
   void Add(const ScoreEntry& entry) override {
-    std::lock_guard lock(lock_);
-    FUZZ_CHECK(entry.Score >= 0 && entry.Name.size() <= 20 && entry.Country.size() <= 20);
-    if (entries_.size() < 1000) entries_.push_back(entry);
+    Check(entry);
+    inner_.Add(entry);
   }
-  std::vector<ScoreEntry> Best(std::size_t limit) override {
-    std::lock_guard lock(lock_);
-    return {entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(std::min(limit, entries_.size()))};
+  std::vector<ScoreEntry> Best(std::size_t limit) override { return inner_.Best(limit); }
+  void IssueEcho(const EchoGrant& grant, std::size_t perAddress) override {
+    inner_.IssueEcho(grant, perAddress);
+  }
+  bool AddRedeemed(std::string_view echo, int64_t nowMs, const ScoreEntry& entry) override {
+    Check(entry);
+    return inner_.AddRedeemed(echo, nowMs, entry);
+  }
+  std::size_t SweepEchoes(int64_t nowMs, std::size_t keep, std::size_t batch) override {
+    return inner_.SweepEchoes(nowMs, keep, batch);
   }
 
  private:
-  std::mutex lock_;
-  std::vector<ScoreEntry> entries_;
+  static void Check(const ScoreEntry& entry) {
+    FUZZ_CHECK(entry.Score >= 0 && entry.Name.size() <= 20 && entry.Country.size() <= 20);
+  }
+  SqliteScoreStore inner_{":memory:"};
 };
 
 // One server for the whole fuzzing process, on a free loopback port.
 class TServerUnderTest {
  public:
   TServerUnderTest()
-      : echoes_(std::chrono::minutes(5), 1024),
+      : echoes_(store_, EchoPolicy{.ChecksPerSecond = 0}),
         service_(store_, echoes_, PayloadSettingsFromBuild()),
         server_(service_, Limits()) {
     port_ = server_.Bind("127.0.0.1", 0).value_or(0);
@@ -66,7 +76,7 @@ class TServerUnderTest {
     limits.WriteTimeout = std::chrono::seconds(1);
     return limits;
   }
-  TMemoryStore store_;
+  TCheckedStore store_;
   EchoRegistry echoes_;
   ScoreService service_;
   ScoreHttpServer server_;

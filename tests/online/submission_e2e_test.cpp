@@ -99,7 +99,7 @@ TEST_F(SubmissionEndToEnd, AServerThatIsDownFailsAndTheRetryStartsOver) {
 TEST_F(SubmissionEndToEnd, AHungServerTimesOut) {
   // Bound but never serving: the connection is accepted and then nothing comes.
   score_server::SqliteScoreStore store(":memory:");
-  score_server::EchoRegistry echoes(std::chrono::minutes(5), 16);
+  score_server::EchoRegistry echoes(store);
   score_server::ScoreService service(store, echoes, score_server::PayloadSettingsFromBuild());
   score_server::ScoreHttpServer silent(service);
   auto port = silent.Bind("127.0.0.1", 0);

@@ -3,62 +3,65 @@
 #include <set>
 
 #include "echo_registry.h"
+#include "sqlite_score_store.h"
 
 namespace {
+using score_server::EchoPolicy;
 using score_server::EchoRegistry;
+using score_server::ScoreEntry;
 using namespace std::chrono_literals;
 
-struct FakeClock {
-  EchoRegistry::Clock::time_point now{};
-  EchoRegistry::Now Source() {
-    return [this] { return now; };
+const ScoreEntry kVasya{"ВАСЯ", "РФ", 777, 1700000000};
+
+class EchoRegistryTest : public ::testing::Test {
+ protected:
+  EchoRegistry Make(EchoPolicy policy) {
+    return EchoRegistry(store_, policy, [this] { return now_; });
   }
+  score_server::SqliteScoreStore store_{":memory:"};
+  EchoRegistry::Clock::time_point now_ = EchoRegistry::Clock::time_point(1'700'000'000s);
 };
 
-TEST(EchoRegistry, AValueIsAcceptedOnceAndOnlyIfIssued) {
-  FakeClock clock;
-  EchoRegistry echoes(300s, 16, clock.Source());
-  std::string value = echoes.Issue();
-  EXPECT_FALSE(echoes.Redeem("0123456789abcdef0123456789abcdef"));
-  EXPECT_FALSE(echoes.Redeem(""));
-  EXPECT_TRUE(echoes.Redeem(value));
-  EXPECT_FALSE(echoes.Redeem(value));
-}
-
-TEST(EchoRegistry, ValuesAreRandomHex) {
-  EchoRegistry echoes(300s, 1000);
+TEST_F(EchoRegistryTest, ValuesAreRandomHexAcceptedOnceWithinTheirLifetime) {
+  EchoRegistry echoes = Make({.Lifetime = 300s, .ChecksPerSecond = 0});
   std::set<std::string> seen;
-  for (int i = 0; i < 500; ++i) {
-    std::string value = echoes.Issue();
+  for (int i = 0; i < 200; ++i) {
+    std::string value = echoes.Issue("192.0.2." + std::to_string(i)).value();
     EXPECT_EQ(value.size(), 32u);
     EXPECT_EQ(value.find_first_not_of("0123456789abcdef"), std::string::npos) << value;
     seen.insert(value);
   }
-  EXPECT_EQ(seen.size(), 500u);
+  EXPECT_EQ(seen.size(), 200u);
+
+  std::string early = echoes.Issue("192.0.2.1").value();
+  now_ += 100s;
+  std::string late = echoes.Issue("192.0.2.2").value();
+  now_ += 199s;
+  EXPECT_TRUE(echoes.StoreRedeemed(early, kVasya));  // 299 s old
+  EXPECT_FALSE(echoes.StoreRedeemed(early, kVasya));
+  now_ += 101s;
+  EXPECT_FALSE(echoes.StoreRedeemed(late, kVasya));  // exactly 300 s old
+  EXPECT_EQ(store_.Best(10).size(), 1u);
 }
 
-TEST(EchoRegistry, ValuesExpireAfterTheirLifetime) {
-  FakeClock clock;
-  EchoRegistry echoes(300s, 16, clock.Source());
-  std::string early = echoes.Issue();
-  clock.now += 100s;
-  std::string late = echoes.Issue();
-  clock.now += 199s;
-  EXPECT_TRUE(echoes.Redeem(early));  // 299 s old
-  clock.now += 101s;
-  EXPECT_FALSE(echoes.Redeem(late));  // exactly 300 s old
+TEST_F(EchoRegistryTest, OneAddressAskingTooOftenIsHeldBackAloneAndOnlyForAWhile) {
+  EchoRegistry echoes = Make({.ChecksPerSecond = 2, .ChecksAtOnce = 4});
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(echoes.Issue("203.0.113.9")) << i;
+  EXPECT_FALSE(echoes.Issue("203.0.113.9"));
+  EXPECT_TRUE(echoes.Issue("198.51.100.7"));
+  now_ += 1s;
+  EXPECT_TRUE(echoes.Issue("203.0.113.9"));
+  EXPECT_TRUE(echoes.Issue("203.0.113.9"));
+  EXPECT_FALSE(echoes.Issue("203.0.113.9"));
 }
 
-TEST(EchoRegistry, AFloodCostsTheOldestValuesOnly) {
-  FakeClock clock;
-  EchoRegistry echoes(300s, 3, clock.Source());
-  std::string first = echoes.Issue();
-  std::string second = echoes.Issue();
-  std::string third = echoes.Issue();
-  std::string fourth = echoes.Issue();
-  EXPECT_FALSE(echoes.Redeem(first));
-  EXPECT_TRUE(echoes.Redeem(second));
-  EXPECT_TRUE(echoes.Redeem(third));
-  EXPECT_TRUE(echoes.Redeem(fourth));
+TEST_F(EchoRegistryTest, TheBoundOnLiveValuesIsKeptByTheSweep) {
+  EchoRegistry echoes = Make({.Capacity = 3, .ChecksPerSecond = 0, .SweepEvery = 1s});
+  std::vector<std::string> values;
+  for (int i = 0; i < 6; ++i) values.push_back(echoes.Issue("192.0.2." + std::to_string(i)).value());
+  now_ += 1s;
+  values.push_back(echoes.Issue("192.0.2.99").value());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(echoes.StoreRedeemed(values[i], kVasya)) << i;
+  for (int i = 4; i < 7; ++i) EXPECT_TRUE(echoes.StoreRedeemed(values[i], kVasya)) << i;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 RunningScoreServer::RunningScoreServer(uint16_t port, const std::string& database,
                                        score_server::HttpLimits limits)
     : store_(database),
+      echoes_(store_, score_server::EchoPolicy{.ChecksPerSecond = 0}),
       service_(store_, echoes_, score_server::PayloadSettingsFromBuild()),
       http_(service_, limits) {
   auto bound = http_.Bind("127.0.0.1", port);

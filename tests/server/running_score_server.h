@@ -1,6 +1,7 @@
 #pragma once
 // A real score server on a loopback port, serving from its own thread for
-// the length of a test. Results go to an in-memory database unless a file is named.
+// the length of a test. Results go to an in-memory database unless a file is
+// named. Every test client shares one address, so checks are not rate-limited.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ class RunningScoreServer {
 
  private:
   score_server::SqliteScoreStore store_;
-  score_server::EchoRegistry echoes_{std::chrono::minutes(5), 1024};
+  score_server::EchoRegistry echoes_;
   score_server::ScoreService service_;
   score_server::ScoreHttpServer http_;
   uint16_t port_ = 0;
