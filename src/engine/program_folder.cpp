@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -62,10 +61,7 @@ std::optional<TRegularFile> TProgramFolder::Open(std::string_view gameName) cons
 std::optional<std::vector<uint8_t>> TProgramFolder::ReadFile(std::string_view gameName, size_t limit) const {
   const auto file = Open(gameName);
   if (!file || file->Size() > limit) return std::nullopt;
-  // One byte past the bound tells a file that grew since it was opened.
-  auto bytes = file->ReadAt(0, limit < SIZE_MAX ? limit + 1 : limit);
-  if (!bytes || bytes->size() > limit) return std::nullopt;
-  return bytes;
+  return file->ReadAt(0, static_cast<size_t>(file->Size()));
 }
 
 std::optional<std::vector<uint8_t>> TProgramFolder::ReadPrefix(std::string_view gameName, size_t count) const {

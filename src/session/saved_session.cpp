@@ -72,6 +72,8 @@ bool Consistent(const TSavedSession& s) {
   if (g.Lives < 1 || g.Lives > 3) return false;
   if (g.Score < 0 || g.Score > 1'000'000'000) return false;
   if (!Finite({g.TimeUpTimer, g.LevelDoneTimer, g.TimeLeft, g.TimeTotal, g.SnowFreeze})) return false;
+  // The name goes into the records table when the entry is accepted.
+  if (!IsTypedName(g.PlayerName)) return false;
   const THeroRecord& h = s.Hero;
   if (!Finite({h.X, h.Y, h.HalfHeight, h.HalfWidth, h.Reserved, h.StandHeight})) return false;
   for (int32_t index : h.Carried)

@@ -74,17 +74,18 @@ bool Typable(char c) {
   return false;
 }
 
-bool TypedName(const TShortText& name) {
+}  // namespace
+
+bool IsTypedName(const TShortText& name) {
   if (name.Length > TShortText::Capacity) return false;
   const std::string text = name.Text();
   return std::all_of(text.begin(), text.end(), Typable);
 }
-}  // namespace
 
 bool TRecordTable::Valid() const {
   for (size_t i = 0; i < Count; ++i) {
     const TRecordEntry& entry = Entries[i];
-    if (!TypedName(entry.Name) || entry.Score < 0) return false;
+    if (!IsTypedName(entry.Name) || entry.Score < 0) return false;
     if (i > 0 && entry.Score > Entries[i - 1].Score) return false;
   }
   return true;

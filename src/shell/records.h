@@ -24,6 +24,9 @@ struct TShortText {
   bool operator==(const TShortText&) const = default;
 };
 
+// A name the name entry can produce: at most 10 of the letters its keys type.
+bool IsTypedName(const TShortText& name);
+
 struct TSettings {
   static constexpr size_t Size = 20;
   uint8_t WindowMode = 1;  // 1 in a window, 0 full screen
