@@ -7,9 +7,10 @@
 #include <cerrno>
 
 namespace {
+// New files get the usual permissions, as the umask trims them.
 int OpenNoWait(const char* path, int flags) {
   int fd;
-  do fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  do fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   while (fd < 0 && errno == EINTR);
   return fd;
 }

@@ -89,3 +89,14 @@ TEST(ProgramFolder, ReadsStopAtTheirBound) {
   EXPECT_FALSE(folder.ReadFile("data\\huge.dat").has_value());
   EXPECT_EQ(folder.ReadPrefix("data\\huge.dat", 1), std::vector<uint8_t>{'x'});
 }
+
+TEST(ProgramFolder, AWrittenFileGetsTheUsualPermissions) {
+  TTempFolder dir(false);
+  TProgramFolder folder(dir.Path());
+  const mode_t old = umask(022);
+  const bool written = folder.WriteFileAtomic("data\\settings.dat", {1});
+  umask(old);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(dir.Path() / "data" / "settings.dat").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
