@@ -8,6 +8,7 @@
 #include "harness/input_chunks.h"
 #include "harness/scratch_folder.h"
 #include "session/game.h"
+#include "session/level_bounds.h"
 #include "targets/fuzz_targets.h"
 
 namespace {
@@ -36,6 +37,9 @@ void FuzzSavedSession(const uint8_t* data, size_t size) {
     const TGame& resumed = *game.Form.Game;
     FUZZ_CHECK(resumed.GetLives() >= 0 && resumed.GetLives() <= 3);
     FUZZ_CHECK(resumed.GetLevel() >= 0 && resumed.GetLevel() < INT32_MAX && resumed.GetScore() >= 0);
+    // No more objects than a level can hold, however many the files claim.
+    FUZZ_CHECK(resumed.Platforms.size() <= LevelBounds::MaxPlatforms);
+    FUZZ_CHECK(resumed.Freaks.size() <= LevelBounds::MaxFreaks && resumed.Enemies.size() <= LevelBounds::MaxEnemies);
   }
   const uint8_t* moves = input.Rest();
   for (int frame = 0; frame < kFrames && !game.Form.Closed(); ++frame) {

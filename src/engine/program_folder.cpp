@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -61,45 +60,44 @@ bool TProgramFolder::Exists(std::string_view gameName) const {
   return fs::is_regular_file(Resolve(gameName), ec);
 }
 
-std::optional<std::vector<uint8_t>> TProgramFolder::ReadFile(std::string_view gameName) const {
-  const fs::path path = Resolve(gameName);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;  // missing, or a folder in its place
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  } catch (const std::exception&) {
-    return std::nullopt;  // a read error counts as an unreadable file
-  }
+std::optional<TRegularFile> TProgramFolder::Open(std::string_view gameName) const {
+  return TRegularFile::Open(Resolve(gameName));
 }
 
-bool TProgramFolder::WriteFileAtomic(std::string_view gameName,
-                                     const std::vector<uint8_t>& bytes) const {
-  fs::path target = Resolve(gameName);
-  std::error_code ec;
-  fs::create_directories(target.parent_path(), ec);
+std::optional<std::vector<uint8_t>> TProgramFolder::ReadFile(std::string_view gameName, size_t limit) const {
+  const auto file = Open(gameName);
+  if (!file || file->Size() > limit) return std::nullopt;
+  return file->ReadAt(0, static_cast<size_t>(file->Size()));
+}
+
+std::optional<std::vector<uint8_t>> TProgramFolder::ReadPrefix(std::string_view gameName, size_t count) const {
+  const auto file = Open(gameName);
+  if (!file) return std::nullopt;
+  return file->ReadAt(0, count);
+}
+
+namespace {
+fs::path TemporaryFor(const fs::path& target) {
   fs::path temp = target;
   temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  return temp;
+}
+}  // namespace
+
+bool TProgramFolder::WriteFileAtomic(std::string_view gameName, const std::vector<uint8_t>& bytes) const {
+  const fs::path target = Resolve(gameName);
+  std::error_code ec;
+  fs::create_directories(target.parent_path(), ec);
+  return ReplaceFileDurably(target, TemporaryFor(target), bytes);
+}
+
+void TProgramFolder::RemoveTemporaries(std::initializer_list<std::string_view> gameNames) const {
+  for (std::string_view name : gameNames) {
+    const fs::path temp = TemporaryFor(Resolve(name));
+    std::error_code ec;
+    // Only a file: a folder of that name is not the game's.
+    if (fs::is_regular_file(fs::symlink_status(temp, ec))) fs::remove(temp, ec);
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
 }
 
 bool TProgramFolder::Remove(std::string_view gameName) const {

@@ -94,10 +94,9 @@ bool TRecordInputMenu::CheckForRecord() {
 void TRecordInputMenu::AcceptRecord() {
   const int32_t score = Form.Game->GetScore();
   auto& entries = Form.Records.Entries;
-  // A place from outside the table (only a damaged saved game holds one) is
-  // found again from the score.
-  int32_t rank = RecordRank;
-  if (rank < 1 || rank > static_cast<int32_t>(TRecordTable::Count)) rank = RankFor(Form.Records, score);
+  // The place is found again from the score: a damaged saved game may name
+  // another, and a result out of order would spoil the whole table.
+  const int32_t rank = RankFor(Form.Records, score);
   if (rank != 0) {
     for (size_t i = TRecordTable::Count - 1; i >= static_cast<size_t>(rank); --i) entries[i] = entries[i - 1];
     TRecordEntry entry;

@@ -3,14 +3,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace {
 // Far larger than any song the game ships; a bigger file is not read at all.
-constexpr std::streamoff kMaxModuleBytes = 32 << 20;
+constexpr uint64_t kMaxModuleBytes = 32 << 20;
 
 // The hook writes 16-bit stereo, so it is only installed on such a device.
 bool OpenDeviceRate(int32_t& rate) {
@@ -24,14 +24,10 @@ bool OpenDeviceRate(int32_t& rate) {
 }
 
 std::vector<uint8_t> ReadSmallFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || size > kMaxModuleBytes) return {};
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
-  return bytes;
+  const auto file = TRegularFile::Open(path);
+  if (!file || file->Size() == 0 || file->Size() > kMaxModuleBytes) return {};
+  auto bytes = file->ReadAt(0, static_cast<size_t>(file->Size()));
+  return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
 }
 }  // namespace
 

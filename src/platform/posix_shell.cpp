@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
+
+#include "platform/regular_file.h"
 
 extern char** environ;
 
@@ -43,10 +44,12 @@ void PosixShell::OpenFile(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return;
   if (file.extension() == ".url" || file.extension() == ".URL") {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string url = UrlFromShortcut(text.str());
+    // A shortcut is a few lines; more than this is not one.
+    constexpr size_t kMaxShortcutBytes = 64 << 10;
+    const auto shortcut = TRegularFile::Open(file);
+    const auto bytes = shortcut ? shortcut->ReadAt(0, kMaxShortcutBytes) : std::nullopt;
+    if (!bytes) return;
+    std::string url = UrlFromShortcut(std::string(bytes->begin(), bytes->end()));
     if (!url.empty()) OpenUrl(url);
     return;
   }

@@ -1,32 +1,28 @@
 #include "session/art_pack.h"
 
-#include <fstream>
-
 #include "engine/engine.h"
 #include "engine/program_folder.h"
 
 std::optional<std::vector<uint8_t>> ReadPackImage(const TProgramFolder& folder, std::string_view pack,
                                                   uint32_t index) {
-  std::ifstream in(folder.Resolve(pack), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const uint64_t fileSize = static_cast<uint64_t>(in.tellg());
+  const auto file = folder.Open(pack);
+  if (!file) return std::nullopt;
+  const uint64_t fileSize = file->Size();
   const uint64_t entry = 8ULL * index;
   // A directory entry or a picture beyond the end of the file is damage, not
   // a picture: hand over nothing rather than garbage.
   if (entry + 8 > fileSize) return std::nullopt;
-  uint8_t raw[8];
-  in.seekg(static_cast<std::streamoff>(entry));
-  if (!in.read(reinterpret_cast<char*>(raw), 8)) return std::nullopt;
+  const auto raw = file->ReadAt(entry, 8);
+  if (!raw || raw->size() != 8) return std::nullopt;
   auto u32 = [&](int at) {
-    return static_cast<uint32_t>(raw[at]) | static_cast<uint32_t>(raw[at + 1]) << 8 |
-           static_cast<uint32_t>(raw[at + 2]) << 16 | static_cast<uint32_t>(raw[at + 3]) << 24;
+    return static_cast<uint32_t>((*raw)[at]) | static_cast<uint32_t>((*raw)[at + 1]) << 8 |
+           static_cast<uint32_t>((*raw)[at + 2]) << 16 | static_cast<uint32_t>((*raw)[at + 3]) << 24;
   };
   const uint64_t offset = u32(0), size = u32(4);
-  if (size == 0 || offset + size > fileSize) return std::nullopt;
-  std::vector<uint8_t> bytes(size);
-  in.seekg(static_cast<std::streamoff>(offset));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-    return std::nullopt;
+  // No picture of the game comes near the bound on a file.
+  if (size == 0 || size > TProgramFolder::MaxFileBytes || offset + size > fileSize) return std::nullopt;
+  auto bytes = file->ReadAt(offset, static_cast<size_t>(size));
+  if (!bytes || bytes->size() != size) return std::nullopt;
   return bytes;
 }
 

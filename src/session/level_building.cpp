@@ -1,7 +1,10 @@
 // Building a random level, clearing it again, and the world's per-frame move.
+#include <iterator>
+
 #include "engine/random.h"
 #include "hero/hero.h"
 #include "session/game.h"
+#include "session/level_bounds.h"
 #include "session/level_objects.h"
 #include "shell/main_form.h"
 #include "world/bonus.h"
@@ -18,8 +21,8 @@ struct TStartPlatform {
 };
 // Where every level begins: the hero lands on the first, the other two lead up.
 constexpr TStartPlatform StartPlatforms[] = {{5, -10, -10.3L}, {4, -16, -5.3L}, {3, -11, 0}};
+static_assert(std::size(StartPlatforms) == LevelBounds::StartPlatforms);
 constexpr uint8_t StartBlockTexture = 4;
-constexpr extended ColumnPitch = 12;
 
 // +1 or -1 with equal odds.
 int32_t RandomSign(TRandom& rng) { return 1 - 2 * rng.Random(2); }
@@ -59,13 +62,14 @@ void TGame::BuildLevel() {
 
   // Columns of two or three random platforms, 12 units apart, alternately
   // starting lower and higher so the way up zigzags.
-  const extended width = GetLevel() % 3 == 2 ? 20 : 40;
+  namespace LB = LevelBounds;
+  const extended width = GetLevel() % 3 == 2 ? LB::NarrowWidth : LB::WideWidth;
   bool odd = true;
-  for (extended cx = 0; cx < width; cx += ColumnPitch, odd = !odd) {
-    extended cy = odd ? -14 : -18;
+  for (extended cx = 0; cx < width; cx += LB::ColumnPitch, odd = !odd) {
+    extended cy = odd ? LB::HighColumnStart : LB::LowColumnStart;
     while (cy < 10) {
-      cy += 7 + static_cast<extended>(rng.Random(150)) / 100;
-      if (cy > 9) continue;
+      cy += LB::MinRise + static_cast<extended>(rng.Random(150)) / 100;
+      if (cy > LB::TopY) continue;
       const auto blocks = static_cast<uint8_t>(3 + rng.Random(2));
       const auto texture = static_cast<uint8_t>(1 + rng.Random(4));
       auto& platform = Platforms.emplace_back(std::make_unique<TPlatform>(*this));

@@ -9,6 +9,7 @@
 #include "hero/hero.h"
 #include "menus/record_input_menu.h"
 #include "session/game.h"
+#include "session/level_bounds.h"
 #include "session/level_objects.h"
 #include "session/saved_session_records.h"
 #include "shell/main_form.h"
@@ -27,16 +28,18 @@ struct TSavedSession {
   std::vector<TEnemyRecord> Enemies;
 };
 
+// The records of a file holding at most `most` of them: a longer file is not
+// read at all, since no level could have written it.
 template <typename Record>
-std::optional<std::vector<Record>> ReadRecords(const TProgramFolder& folder, const char* name) {
-  const auto bytes = folder.ReadFile(name);
+std::optional<std::vector<Record>> ReadRecords(const TProgramFolder& folder, const char* name, size_t most) {
+  const auto bytes = folder.ReadFile(name, most * Record::Size);
   if (!bytes) return std::nullopt;
   return DecodeRecords<Record>(*bytes);
 }
 
 template <typename Record>
 std::optional<Record> ReadOneRecord(const TProgramFolder& folder, const char* name) {
-  auto records = ReadRecords<Record>(folder, name);
+  auto records = ReadRecords<Record>(folder, name, 1);
   if (!records || records->size() != 1) return std::nullopt;
   return records->front();
 }
@@ -69,6 +72,8 @@ bool Consistent(const TSavedSession& s) {
   if (g.Lives < 1 || g.Lives > 3) return false;
   if (g.Score < 0 || g.Score > 1'000'000'000) return false;
   if (!Finite({g.TimeUpTimer, g.LevelDoneTimer, g.TimeLeft, g.TimeTotal, g.SnowFreeze})) return false;
+  // The name goes into the records table when the entry is accepted.
+  if (!IsTypedName(g.PlayerName)) return false;
   const THeroRecord& h = s.Hero;
   if (!Finite({h.X, h.Y, h.HalfHeight, h.HalfWidth, h.Reserved, h.StandHeight})) return false;
   for (int32_t index : h.Carried)
@@ -86,9 +91,9 @@ bool Consistent(const TSavedSession& s) {
 std::optional<TSavedSession> ReadSavedSession(const TProgramFolder& folder) {
   auto game = ReadOneRecord<TGameRecord>(folder, SavedSessionFiles::Game);
   auto hero = ReadOneRecord<THeroRecord>(folder, SavedSessionFiles::Hero);
-  auto platforms = ReadRecords<TPlatformRecord>(folder, SavedSessionFiles::Platforms);
-  auto freaks = ReadRecords<TFreakRecord>(folder, SavedSessionFiles::Freaks);
-  auto enemies = ReadRecords<TEnemyRecord>(folder, SavedSessionFiles::Enemies);
+  auto platforms = ReadRecords<TPlatformRecord>(folder, SavedSessionFiles::Platforms, LevelBounds::MaxPlatforms);
+  auto freaks = ReadRecords<TFreakRecord>(folder, SavedSessionFiles::Freaks, LevelBounds::MaxFreaks);
+  auto enemies = ReadRecords<TEnemyRecord>(folder, SavedSessionFiles::Enemies, LevelBounds::MaxEnemies);
   if (!game || !hero || !platforms || !freaks || !enemies) return std::nullopt;
   TSavedSession session{*game, *hero, std::move(*platforms), std::move(*freaks), std::move(*enemies)};
   if (!Consistent(session)) return std::nullopt;

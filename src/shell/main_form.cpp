@@ -13,6 +13,7 @@
 #include "promo/share_screen.h"
 #include "session/art_pack.h"
 #include "session/game.h"
+#include "session/saved_session_records.h"
 #include "world/green_label.h"
 
 namespace GS = GameStates;
@@ -99,6 +100,11 @@ void TMainForm::FormActivate() {
 }
 
 void TMainForm::LoadSavedFiles() {
+  // A process killed while saving leaves its temporary file behind; the file
+  // it was replacing is still whole.
+  Folder.RemoveTemporaries({SavedFileNames::Settings, SavedFileNames::Records, SavedFileNames::Restart,
+                            SavedSessionFiles::Game, SavedSessionFiles::Hero, SavedSessionFiles::Platforms,
+                            SavedSessionFiles::Freaks, SavedSessionFiles::Enemies});
   if (auto settings = ReadSettings(Folder)) {
     Settings = *settings;
   } else {

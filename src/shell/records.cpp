@@ -5,6 +5,7 @@
 #include "engine/binary_record.h"
 #include "engine/cp866.h"
 #include "engine/program_folder.h"
+#include "menus/key_names.h"
 
 TShortText TShortText::From(std::string_view cp866) {
   TShortText t;
@@ -59,6 +60,37 @@ TSettings TSettings::Decode(const uint8_t* bytes) {
   return s;
 }
 
+bool TSettings::Valid() const {
+  auto flag = [](uint8_t byte) { return byte <= 1; };
+  return flag(WindowMode) && flag(Sound) && flag(Music);
+}
+
+namespace {
+// A character some letter key types into a name.
+bool Typable(char c) {
+  for (int32_t code = 1; code <= 255; ++code)
+    if (IsTextKey(code))
+      if (const auto letter = KeyName(code); letter && letter->size() == 1 && (*letter)[0] == c) return true;
+  return false;
+}
+
+}  // namespace
+
+bool IsTypedName(const TShortText& name) {
+  if (name.Length > TShortText::Capacity) return false;
+  const std::string text = name.Text();
+  return std::all_of(text.begin(), text.end(), Typable);
+}
+
+bool TRecordTable::Valid() const {
+  for (size_t i = 0; i < Count; ++i) {
+    const TRecordEntry& entry = Entries[i];
+    if (!IsTypedName(entry.Name) || entry.Score < 0) return false;
+    if (i > 0 && entry.Score > Entries[i - 1].Score) return false;
+  }
+  return true;
+}
+
 TRecordTable TRecordTable::Defaults() {
   TRecordTable t;
   for (size_t i = 0; i < Count; ++i) {
@@ -91,20 +123,25 @@ TRecordTable TRecordTable::Decode(const uint8_t* bytes) {
   return t;
 }
 
+// Each reader takes its record's bytes and no more, however long the file.
 std::optional<TSettings> ReadSettings(const TProgramFolder& folder) {
-  auto bytes = folder.ReadFile(SavedFileNames::Settings);
+  auto bytes = folder.ReadPrefix(SavedFileNames::Settings, TSettings::Size);
   if (!bytes || bytes->size() < TSettings::Size) return std::nullopt;
-  return TSettings::Decode(bytes->data());
+  const TSettings settings = TSettings::Decode(bytes->data());
+  if (!settings.Valid()) return std::nullopt;
+  return settings;
 }
 
 std::optional<TRecordTable> ReadRecords(const TProgramFolder& folder) {
-  auto bytes = folder.ReadFile(SavedFileNames::Records);
+  auto bytes = folder.ReadPrefix(SavedFileNames::Records, TRecordTable::Size);
   if (!bytes || bytes->size() < TRecordTable::Size) return std::nullopt;
-  return TRecordTable::Decode(bytes->data());
+  const TRecordTable records = TRecordTable::Decode(bytes->data());
+  if (!records.Valid()) return std::nullopt;
+  return records;
 }
 
 std::optional<TRestartRecord> ReadRestartRecord(const TProgramFolder& folder) {
-  auto bytes = folder.ReadFile(SavedFileNames::Restart);
+  auto bytes = folder.ReadPrefix(SavedFileNames::Restart, TRestartRecord::Size);
   if (!bytes || bytes->size() < TRestartRecord::Size) return std::nullopt;
   TRestartRecord record;
   std::copy_n(bytes->begin(), TRestartRecord::Size, record.Bytes.begin());

@@ -24,6 +24,9 @@ struct TShortText {
   bool operator==(const TShortText&) const = default;
 };
 
+// A name the name entry can produce: at most 10 of the letters its keys type.
+bool IsTypedName(const TShortText& name);
+
 struct TSettings {
   static constexpr size_t Size = 20;
   uint8_t WindowMode = 1;  // 1 in a window, 0 full screen
@@ -36,6 +39,8 @@ struct TSettings {
 
   std::vector<uint8_t> Encode() const;
   static TSettings Decode(const uint8_t* bytes);  // Size bytes
+  // What the game itself writes: the mode, sound and music bytes are 0 or 1.
+  bool Valid() const;
   bool operator==(const TSettings&) const = default;
 };
 
@@ -54,6 +59,9 @@ struct TRecordTable {
   static TRecordTable Defaults();  // "ВАНЯ" 1000, 900, ... 100
   std::vector<uint8_t> Encode() const;
   static TRecordTable Decode(const uint8_t* bytes);  // Size bytes
+  // What the game itself writes: names of at most 10 letters that the name
+  // entry can type, and scores of 0 or more from the best down.
+  bool Valid() const;
   bool operator==(const TRecordTable&) const = default;
 };
 
@@ -72,7 +80,7 @@ inline constexpr const char* Records = "data\\records.dat";
 inline constexpr const char* Restart = "data\\boss.dat";
 }  // namespace SavedFileNames
 
-// Readers: a missing, short or unreadable file counts as missing.
+// Readers: a missing, short, unreadable or damaged file counts as missing.
 std::optional<TSettings> ReadSettings(const TProgramFolder& folder);
 std::optional<TRecordTable> ReadRecords(const TProgramFolder& folder);
 std::optional<TRestartRecord> ReadRestartRecord(const TProgramFolder& folder);

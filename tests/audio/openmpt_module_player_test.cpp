@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,11 +26,12 @@ TEST(OpenMptModulePlayer, FilesThatAreNotModulesLoadAsNothingWithoutAMessage) {
   std::ofstream(dir / "empty.xm").close();
   std::ofstream(dir / "garbage.xm") << std::string(4000, '\x5a');
   std::ofstream(dir / "text.xm") << "Extended Module: but nothing after it";
+  ASSERT_EQ(mkfifo((dir / "fifo.xm").c_str(), 0600), 0);  // would block a plain open
 
   OpenMptModulePlayer player;
   ::testing::internal::CaptureStderr();
   ::testing::internal::CaptureStdout();
-  for (const char* name : {"missing.xm", "empty.xm", "garbage.xm", "text.xm"})
+  for (const char* name : {"missing.xm", "empty.xm", "garbage.xm", "text.xm", "fifo.xm"})
     EXPECT_EQ(player.SongLoadFromFile((dir / name).string()), 0) << name;
   EXPECT_EQ(player.SongLoadFromFile(dir.string()), 0) << "a folder";
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");

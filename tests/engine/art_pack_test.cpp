@@ -64,6 +64,17 @@ TEST_F(PackFixture, DamagedOrMissingPacksGiveNothing) {
   EXPECT_EQ(LoadPackTexture(eng, folder, "data\\Nothing.dat", 0, 1), 0);
 }
 
+// A picture longer than any file of the game is damage: it is not read into
+// memory, even when the file really is that long.
+TEST_F(PackFixture, APictureBeyondTheBoundOnFilesIsNotRead) {
+  const uint32_t huge = static_cast<uint32_t>(TProgramFolder::MaxFileBytes) + 1;
+  std::vector<uint8_t> directory = Pack({"A"});
+  for (int i = 0; i < 4; ++i) directory[4 + i] = static_cast<uint8_t>(huge >> (8 * i));
+  Write(directory);
+  std::filesystem::resize_file(folder.Resolve("data\\Test.dat"), 8 + huge);
+  EXPECT_FALSE(ReadPackImage(folder, "data\\Test.dat", 0).has_value());
+}
+
 TEST_F(PackFixture, SameKeySharesOneTextureDifferentKeysDoNot) {
   Write(Pack({"AAAA"}));
   int32_t a = LoadPackTexture(eng, folder, "data\\Test.dat", 0, 7);

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -80,4 +84,58 @@ TEST(ProgramFolder, PlayerFilesLiveInThePlayersFolder) {
   EXPECT_FALSE(fs::exists(program.Path() / "data" / "records.dat"));
   EXPECT_TRUE(folder.Remove(SavedFileNames::Records));
   EXPECT_FALSE(fs::exists(player.Path() / "data" / "records.dat"));
+}
+
+// Anything but a regular file counts as missing, and none of them makes a
+// reader wait: a FIFO with no writer would block a plain open for ever.
+TEST(ProgramFolder, OnlyRegularFilesOpenAndNoneMakesTheReaderWait) {
+  TTempFolder dir(false);
+  const fs::path data = dir.Path() / "data";
+  fs::create_directories(data / "folder.dat");
+  ASSERT_EQ(mkfifo((data / "fifo.dat").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", data / "device.dat");
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socketPath = (data / "socket.dat").string();
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  TProgramFolder folder(dir.Path());
+  for (const char* name : {"data\\fifo.dat", "data\\device.dat", "data\\folder.dat", "data\\socket.dat"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(folder.Open(name).has_value());
+    EXPECT_FALSE(folder.ReadFile(name).has_value());
+    EXPECT_FALSE(folder.ReadPrefix(name, 20).has_value());
+  }
+  close(sock);
+}
+
+TEST(ProgramFolder, ReadsStopAtTheirBound) {
+  TTempFolder dir(false);
+  TProgramFolder folder(dir.Path());
+  ASSERT_TRUE(folder.WriteFileAtomic("data\\list.dat", std::vector<uint8_t>(64, 7)));
+  EXPECT_EQ(folder.ReadFile("data\\list.dat", 64), std::vector<uint8_t>(64, 7));
+  EXPECT_FALSE(folder.ReadFile("data\\list.dat", 63).has_value());
+  // A record takes what it needs of a longer file, and a short file gives
+  // what it has.
+  EXPECT_EQ(folder.ReadPrefix("data\\list.dat", 20), std::vector<uint8_t>(20, 7));
+  EXPECT_EQ(folder.ReadPrefix("data\\list.dat", 100), std::vector<uint8_t>(64, 7));
+  // Beyond the bound on any file of the game: not read at all.
+  const fs::path huge = dir.Path() / "data" / "huge.dat";
+  std::ofstream(huge) << "x";
+  fs::resize_file(huge, TProgramFolder::MaxFileBytes + 1);
+  EXPECT_FALSE(folder.ReadFile("data\\huge.dat").has_value());
+  EXPECT_EQ(folder.ReadPrefix("data\\huge.dat", 1), std::vector<uint8_t>{'x'});
+}
+
+TEST(ProgramFolder, AWrittenFileGetsTheUsualPermissions) {
+  TTempFolder dir(false);
+  TProgramFolder folder(dir.Path());
+  const mode_t old = umask(022);
+  const bool written = folder.WriteFileAtomic("data\\settings.dat", {1});
+  umask(old);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fs::status(dir.Path() / "data" / "settings.dat").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }

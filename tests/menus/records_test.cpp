@@ -150,14 +150,17 @@ TEST_F(RecordInsertionTest, ResultsGoInAtTheirPlaceAndTheLastDropsOut) {
   }
 }
 
-TEST_F(RecordInsertionTest, APlaceFromOutsideTheTableIsFoundAgain) {
-  for (int32_t damaged : {0, -3, 11, 1000000}) {
+// Only a damaged saved game holds a place that is not the score's; the table
+// stays in order, as its reader demands.
+TEST_F(RecordInsertionTest, APlaceThatIsNotTheScoresIsFoundAgain) {
+  for (int32_t damaged : {0, -3, 11, 1000000, 1, 10}) {
     G.Form.Records = TRecordTable::Defaults();
     G.Game().SetScore(450);
     Entry().RecordRank = damaged;
     Entry().AcceptRecord();
     EXPECT_EQ(G.Form.Records.Entries[6].Score, 450) << damaged;
     EXPECT_EQ(G.Form.Records.Entries[9].Score, 200) << damaged;
+    EXPECT_TRUE(G.Form.Records.Valid()) << damaged;
   }
 }
 

@@ -1,6 +1,9 @@
 // What the SDL engine draws, read back from its picture.
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "sdl_engine_fixture.h"
 
@@ -187,6 +190,20 @@ TEST_F(SdlEngineTest, CameraMovesAreRecordedButKeepThePictureStill) {
   EXPECT_FLOAT_EQ(engine->CameraLocation().y, 1.375f);
   engine->Present();
   EXPECT_TRUE(Near(Pixel(400, 300), Red));
+}
+
+// A FIFO in a file's place would block a plain open until something wrote to
+// it: the engine takes it as a missing file and goes on at once.
+TEST_F(SdlEngineTest, FifosInPlaceOfPicturesFontsAndSoundsCountAsMissing) {
+  std::filesystem::create_directories(files.Path() / "data");
+  for (const char* name : {"pic.png", "font.wid", "tone.wav", "particle.dds"})
+    ASSERT_EQ(mkfifo((files.Path() / "data" / name).c_str(), 0600), 0) << name;
+  EXPECT_EQ(engine->iTextureCreate("data\\pic.png"), 0);
+  EXPECT_EQ(engine->iFontCreate("data\\font.wid", 0), 0);
+  // Without a sound device a sound is a silent handle either way.
+  engine->iSoundCreate("data\\tone.wav", 0);
+  engine->iParticleCreate("data\\particle.dds", 10);
+  engine->Present();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The saved game: every field at its offset, a running level carried across a
 // restart into a fresh form, and damaged files that are not resumed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -14,6 +17,8 @@
 #include "hero/hero.h"
 #include "menus/record_input_menu.h"
 #include "session/game.h"
+#include "session/level_bounds.h"
+#include "session/saved_session_records.h"
 #include "session_helpers.h"
 #include "shell/records.h"
 #include "world/demutator.h"
@@ -22,6 +27,7 @@
 #include "world/platform.h"
 
 namespace GS = GameStates;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -337,6 +343,27 @@ TEST(SavedSession, ARunningLevelCarriesAcrossARestartIntoAFreshForm) {
 
 using TFiles = std::map<std::string, Bytes>;
 
+Bytes Repeated(const Bytes& file, int times) {
+  Bytes out;
+  out.reserve(file.size() * static_cast<size_t>(times));
+  for (int i = 0; i < times; ++i) out.insert(out.end(), file.begin(), file.end());
+  return out;
+}
+// Copies of the file's last record until it holds `count` records.
+void GrowTo(Bytes& file, size_t recordSize, size_t count) {
+  const Bytes last(file.end() - static_cast<std::ptrdiff_t>(recordSize), file.end());
+  while (file.size() < count * recordSize) file.insert(file.end(), last.begin(), last.end());
+}
+void MakeFifo(const fs::path& file) {
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0) << file;
+}
+long PeakRssMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
 void PutExtended(Bytes& file, size_t at, extended v) { EncodeExtended(v, file.data() + at); }
 void PutI32(Bytes& file, size_t at, int32_t v) {
   const Bytes b = I32(v);
@@ -358,6 +385,8 @@ TEST(SavedSession, DamagedFilesAreNotResumedAndTheGameStartsAtTheMainMenu) {
     const char* What;
     std::function<void(TFiles&)> Damage;
     bool Resumed;
+    // What stands in a file's place once the files are written.
+    std::function<void(const fs::path& data)> Replace = [](const fs::path&) {};
   };
   const Case cases[] = {
       {"intact", [](TFiles&) {}, true},
@@ -388,6 +417,38 @@ TEST(SavedSession, DamagedFilesAreNotResumedAndTheGameStartsAtTheMainMenu) {
       {"level time not a number",
        [](TFiles& f) { PutExtended(f["data\\game.dat"], 104, std::numeric_limits<extended>::quiet_NaN()); }, false},
       {"negative level", [](TFiles& f) { PutI32(f["data\\game.dat"], 0, -1); }, false},
+      // It would go into the records table, which would then read as damaged.
+      {"a player name the entry cannot type",
+       [](TFiles& f) {
+         f["data\\game.dat"][16] = 2;
+         f["data\\game.dat"][17] = 'A';
+         f["data\\game.dat"][18] = '1';
+       },
+       false},
+      // Counts that no level can produce: a level's objects are bounded by
+      // how levels are built, and a file holding more is refused unread.
+      {"freaks.dat repeated 10,000 times", [](TFiles& f) { f["data\\freaks.dat"] = Repeated(f["data\\freaks.dat"], 10'000); },
+       false},
+      {"enemies.dat repeated 10,000 times",
+       [](TFiles& f) { f["data\\enemies.dat"] = Repeated(f["data\\enemies.dat"], 10'000); }, false},
+      {"one platform more than any level holds",
+       [](TFiles& f) { GrowTo(f["data\\platforms.dat"], TPlatformRecord::Size, LevelBounds::MaxPlatforms + 1); }, false},
+      {"one creature more than any level holds",
+       [](TFiles& f) { GrowTo(f["data\\freaks.dat"], TFreakRecord::Size, LevelBounds::MaxFreaks + 1); }, false},
+      {"as many platforms and creatures as a level can hold",
+       [](TFiles& f) {
+         GrowTo(f["data\\platforms.dat"], TPlatformRecord::Size, LevelBounds::MaxPlatforms);
+         GrowTo(f["data\\freaks.dat"], TFreakRecord::Size, LevelBounds::MaxFreaks);
+         GrowTo(f["data\\enemies.dat"], TEnemyRecord::Size, LevelBounds::MaxEnemies);
+       },
+       true},
+      {"a FIFO in place of hero.dat", [](TFiles&) {}, false,
+       [](const fs::path& data) { MakeFifo(data / "hero.dat"); }},
+      {"a folder in place of platforms.dat", [](TFiles&) {}, false,
+       [](const fs::path& data) {
+         fs::remove(data / "platforms.dat");
+         fs::create_directories(data / "platforms.dat");
+       }},
       {"empty lists",
        [](TFiles& f) {
          f["data\\platforms.dat"].clear();
@@ -405,6 +466,7 @@ TEST(SavedSession, DamagedFilesAreNotResumedAndTheGameStartsAtTheMainMenu) {
     TTestGame g(8);
     for (const auto& [name, bytes] : files) ASSERT_TRUE(g.Form.Folder.WriteFileAtomic(name, bytes));
     ASSERT_TRUE(g.Form.Folder.WriteFileAtomic("data\\boss.dat", *source.Form.Folder.ReadFile("data\\boss.dat")));
+    c.Replace(g.Dir.Path() / "data");
     g.Start();
     g.RunFrames(3);
     if (c.Resumed) {
@@ -426,6 +488,8 @@ TEST(SavedSession, DamagedFilesAreNotResumedAndTheGameStartsAtTheMainMenu) {
     EXPECT_EQ(g.Form.GameState, GS::Playing);
     EXPECT_EQ(g.Game().GetLevel(), 1);
   }
+  // The count bombs alone, read and built, would take gigabytes.
+  EXPECT_LT(PeakRssMiB(), 1024);
 }
 
 }  // namespace
