@@ -39,6 +39,7 @@ int Serve(const ServerOptions& options) {
   ScoreService service(*store, echoes, PayloadSettingsFromBuild());
   HttpLimits limits;
   limits.Threads = options.Threads;
+  limits.MaxConnectionsPerAddress = options.ConnectionsPerAddress;
   ScoreHttpServer server(service, limits);
   StopSignals signals;  // before the server starts its threads; ends before the server goes
 

@@ -16,7 +16,7 @@ std::optional<unsigned long> ParseNumber(std::string_view text, unsigned long ma
 
 bool TakesValue(const std::string& arg) {
   for (const char* name :
-       {"--host", "--port", "--db", "--threads", "--check-rate", "--values-per-address", "--import"})
+       {"--host", "--port", "--db", "--threads", "--check-rate", "--values-per-address", "--connections-per-address", "--import"})
     if (arg == name) return true;
   return false;
 }
@@ -69,8 +69,10 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args,
       o.Threads = number(1, 256);
     } else if (arg == "--check-rate") {
       o.ChecksPerSecond = number(0, 1000000);
-    } else {
+    } else if (arg == "--values-per-address") {
       o.ValuesPerAddress = number(1, 65536);
+    } else {
+      o.ConnectionsPerAddress = number(1, 4096);
     }
     if (!o.Error.empty()) return o;
   }
@@ -86,6 +88,7 @@ ServerOptions ParseServerOptions(const std::vector<std::string>& args,
 std::string ServerUsage() {
   return "usage: kelvaro-score-server [--host ADDRESS] [--port N] [--db FILE|URI] [--threads N]\n"
          "                            [--check-rate N] [--values-per-address N]\n"
+         "                            [--connections-per-address N]\n"
          "       kelvaro-score-server --db URI --import FILE\n"
          "       kelvaro-score-server --version\n"
          "  --host, --port  where to listen (default: the build's score server address;\n"
@@ -99,6 +102,9 @@ std::string ServerUsage() {
          "                  (default: 20, bursts of five times that; 0: no limit)\n"
          "  --values-per-address N\n"
          "                  unused echo values one client address may hold (default: 64)\n"
+         "  --connections-per-address N\n"
+         "                  open connections one client address may hold (default: 32;\n"
+         "                  raise it for a reverse proxy in front)\n"
          "  --import FILE   moves the results of an SQLite file into the PostgreSQL --db,\n"
          "                  once: a database that took an import refuses another\n"
          "  --version       prints the version\n";

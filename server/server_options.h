@@ -15,6 +15,7 @@ struct ServerOptions {
   std::size_t Threads = 16;
   std::size_t ChecksPerSecond = 20;  // per client address; 0: no limit
   std::size_t ValuesPerAddress = 64;
+  std::size_t ConnectionsPerAddress = 32;  // a reverse proxy in front needs more
   std::string Import;  // an SQLite file whose results move into --db, then the program ends
   bool ShowHelp = false;
   bool ShowVersion = false;

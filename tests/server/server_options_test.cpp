@@ -45,6 +45,7 @@ TEST(ServerOptions, UnusableCommandLinesAreReported) {
   const std::vector<std::vector<std::string>> bad = {
       {"--port"}, {"--port", "65536"}, {"--port", "-1"}, {"--threads", "0"},
       {"--verbose"}, {"--host", ""}, {"--check-rate", "x"}, {"--values-per-address", "0"},
+      {"--connections-per-address", "0"},
       {"--import", "old.sqlite"}, {"--import", "old.sqlite", "--db", "new.sqlite"}};
   for (const auto& args : bad)
     EXPECT_NE(ParseServerOptions(args, "http://127.0.0.1:8742").Error, "") << args[0];
@@ -54,13 +55,15 @@ TEST(ServerOptions, UnusableCommandLinesAreReported) {
 
 TEST(ServerOptions, PostgreSqlImportVersionAndLimits) {
   auto o = ParseServerOptions({"--db", "postgresql://kelvaro@db/scores", "--import", "old.sqlite",
-                               "--check-rate", "0", "--values-per-address", "8"},
+                               "--check-rate", "0", "--values-per-address", "8",
+                               "--connections-per-address", "512"},
                               "http://127.0.0.1:8742");
   EXPECT_EQ(o.Error, "");
   EXPECT_TRUE(score_server::IsPostgresUri(o.Database));
   EXPECT_EQ(o.Import, "old.sqlite");
   EXPECT_EQ(o.ChecksPerSecond, 0u);
   EXPECT_EQ(o.ValuesPerAddress, 8u);
+  EXPECT_EQ(o.ConnectionsPerAddress, 512u);
   EXPECT_TRUE(ParseServerOptions({"--version"}, "http://127.0.0.1:8742").ShowVersion);
   EXPECT_FALSE(score_server::IsPostgresUri("scores.sqlite"));
   EXPECT_TRUE(score_server::IsPostgresUri("postgres://h/db"));
