@@ -8,6 +8,9 @@ void ShowMenuBackdrop(TMainForm& form) {
   if (form.GreenLabel) form.Eng.iSpriteShow(form.GreenLabel->Sprite);
   form.Eng.iSpriteShow(form.MenuBackdrops[1]);
   form.Eng.iSpriteShow(form.MenuBackdrops[2]);
+  // Back from play: the loading picture stands while play's pictures make
+  // room and the menus' come back.
+  form.Eng.iSpriteRender(form.LoadingSprite, -1);
 }
 
 void HideMenuBackdrop(TMainForm& form) {

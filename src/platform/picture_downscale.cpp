@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,15 @@ std::vector<Span> Spans(int from, int to) {
   return spans;
 }
 
+void CopyRow(const uint8_t* p, int width, int bytes, uint8_t* o) {
+  for (int x = 0; x < width; ++x, p += bytes, o += 4) {
+    o[0] = p[2];
+    o[1] = p[1];
+    o[2] = p[0];
+    o[3] = bytes == 4 ? p[3] : 255;
+  }
+}
+
 }  // namespace
 
 PictureSize FittedSize(int width, int height, float maxWidth, float maxHeight) {
@@ -38,22 +48,41 @@ PictureSize FittedSize(int width, int height, float maxWidth, float maxHeight) {
           std::max(1, static_cast<int>(std::ceil(height * fit - 1e-6)))};
 }
 
-std::vector<uint8_t> Downscale(const uint8_t* pixels, int width, int height, size_t pitch, PictureSize to) {
+int RowsKept(int height, int toHeight) {
+  return toHeight > 0 ? (height + toHeight - 1) / toHeight + 2 : 1;
+}
+
+void DownscaleInto(const SourcePixels& source, PictureSize to, uint8_t* out, size_t outPitch) {
+  DownscaleRowsInto(
+      source.Width, source.Height, source.BytesPerPixel,
+      [&source](int y) { return source.Pixels + static_cast<size_t>(y) * source.Pitch; }, to, out, outPitch);
+}
+
+bool DownscaleRowsInto(int width, int height, int bytes, const SourceRow& row, PictureSize to, uint8_t* out,
+                       size_t outPitch) {
+  if (to.Width == width && to.Height == height) {
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* line = row(y);
+      if (line == nullptr) return false;
+      CopyRow(line, width, bytes, out + static_cast<size_t>(y) * outPitch);
+    }
+    return true;
+  }
   const std::vector<Span> across = Spans(width, to.Width), down = Spans(height, to.Height);
-  std::vector<uint8_t> result(static_cast<size_t>(to.Width) * to.Height * 4);
   // One output row at a time: its source rows are shrunk across and summed,
   // alpha-weighted, so the scratch is a single row of sums.
   std::vector<float> sums(static_cast<size_t>(to.Width) * 4);
-  uint8_t* out = result.data();
-  for (const Span& rows : down) {
+  for (size_t j = 0; j < down.size(); ++j) {
+    const Span& rows = down[j];
     std::fill(sums.begin(), sums.end(), 0.0f);
     for (size_t r = 0; r < rows.Weights.size(); ++r) {
-      const uint8_t* source = pixels + static_cast<size_t>(rows.First + static_cast<int>(r)) * pitch;
+      const uint8_t* line = row(rows.First + static_cast<int>(r));
+      if (line == nullptr) return false;
       float* sum = sums.data();
       for (const Span& span : across) {
         for (size_t k = 0; k < span.Weights.size(); ++k) {
-          const uint8_t* p = source + static_cast<size_t>(span.First + static_cast<int>(k)) * 4;
-          const float weight = rows.Weights[r] * span.Weights[k] * p[3];
+          const uint8_t* p = line + static_cast<size_t>(span.First + static_cast<int>(k)) * bytes;
+          const float weight = rows.Weights[r] * span.Weights[k] * (bytes == 4 ? p[3] : 255);
           sum[0] += p[0] * weight;
           sum[1] += p[1] * weight;
           sum[2] += p[2] * weight;
@@ -63,12 +92,12 @@ std::vector<uint8_t> Downscale(const uint8_t* pixels, int width, int height, siz
       }
     }
     // sum[3] is the covered alpha; the colours carry it as their weight.
-    for (const float* sum = sums.data(); sum != sums.data() + sums.size(); sum += 4) {
+    uint8_t* o = out + j * outPitch;
+    for (const float* sum = sums.data(); sum != sums.data() + sums.size(); sum += 4, o += 4) {
       for (int c = 0; c < 3; ++c)
-        out[c] = sum[3] > 0 ? static_cast<uint8_t>(std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L)) : 0;
-      out[3] = static_cast<uint8_t>(std::clamp(std::lround(sum[3]), 0L, 255L));
-      out += 4;
+        o[2 - c] = sum[3] > 0 ? static_cast<uint8_t>(std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L)) : 0;
+      o[3] = static_cast<uint8_t>(std::clamp(std::lround(sum[3]), 0L, 255L));
     }
   }
-  return result;
+  return true;
 }

@@ -5,9 +5,11 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)  # no version: Debian's version file is broken
 find_package(X11 REQUIRED)  # the window's legacy title
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)  # its own error lines kept quiet
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)  # PNGs read a row at a time
 
 target_sources(kelvaro_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/picture_downscale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/png_rows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_dds_decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_engine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_engine_objects.cpp
@@ -25,4 +27,5 @@ target_sources(kelvaro_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/x11_window_title.cpp
 )
 target_link_libraries(kelvaro_platform PUBLIC SDL2::SDL2 SDL2_mixer::SDL2_mixer SDL2_image::SDL2_image)
+target_link_libraries(kelvaro_platform PUBLIC PkgConfig::PNG)
 target_link_libraries(kelvaro_platform PRIVATE X11::X11 PkgConfig::ALSA)

@@ -27,7 +27,11 @@ bool SdlEngine::Start(const EngineStartOptions& options) {
     running_ = false;
     return false;
   }
-  textures_.Attach(video_.Renderer(), fullSizePictures_ ? 0 : PictureScaleLimit(video_.Window()));
+  // A window shows the 800 x 600 picture at its own size (switching to full
+  // screen restarts the game), so pictures are kept no larger than that;
+  // full screen keeps them at the desktop's scale.
+  const float scaleLimit = options.Windowed ? 1.0f : PictureScaleLimit(video_.Window());
+  textures_.Attach(video_.Renderer(), fullSizePictures_ ? 0 : scaleLimit);
   sound_.Open();  // without a device the game runs silently
   input_.Reset();
   gamepads_.Open(folder_.Resolve("gamecontrollerdb.txt"));
@@ -137,7 +141,7 @@ void SdlEngine::Present() {
   if (renderer == nullptr) return;
   // Pictures made or put on sprites since the last frame are decoded before
   // this frame is drawn.
-  textures_.DecodePending();
+  if (textures_.Unsettled()) textures_.DecodePending(sprites_.ShownTextures());
   particles_.Step(FrameSeconds);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -155,10 +159,11 @@ void SdlEngine::iSpriteRender(int32_t sprite, int32_t) {
   SDL_RenderClear(renderer);
   SdlSprites::DrawOne(renderer, textures_, *s);
   ShowPicture();
-  // While the loading picture is up, large pictures nothing shows make room
-  // and what was made before is decoded.
-  textures_.DropLargeUnshown(sprites_.ShownTextures());
-  textures_.DecodePending();
+  // While the loading picture is up, pictures nothing shows make room and
+  // what was made before is decoded.
+  const std::vector<int32_t> shown = sprites_.ShownTextures();
+  textures_.MakeRoom(shown);
+  textures_.DecodePending(shown);
 }
 
 void SdlEngine::ShowPicture() {

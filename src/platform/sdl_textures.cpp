@@ -4,17 +4,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "platform/picture_downscale.h"
+#include "platform/png_rows.h"
 #include "platform/sdl_dds_decoder.h"
 #include "platform/sdl_field.h"
 #include "platform/sdl_rgba_image.h"
 
 namespace {
 
-// RGBA bytes in memory order, whatever the machine's byte order.
+// R, G, B(, A) bytes in memory order, whatever the machine's byte order.
+constexpr Uint32 RgbBytes = SDL_PIXELFORMAT_RGB24;
 constexpr Uint32 RgbaBytes = SDL_PIXELFORMAT_RGBA32;
 // What the software renderer draws fastest onto the window: B, G, R, A bytes.
 constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_BGRA32;
@@ -45,60 +48,96 @@ std::pair<int, int> HeaderSize(const std::vector<uint8_t>& bytes) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-// RGBA bytes of a decoded picture, shrunk to fit `maxWidth` x `maxHeight`
-// when those are given, read straight from the decoder's pixels so that no
-// second full-size copy is ever made.
-RgbaImage Fitted(const uint8_t* pixels, int width, int height, size_t pitch, float maxWidth, float maxHeight) {
-  if (maxWidth > 0 && maxHeight > 0) {
-    const PictureSize fitted = FittedSize(width, height, maxWidth, maxHeight);
-    if (fitted.Width < width || fitted.Height < height)
-      return {fitted.Width, fitted.Height, Downscale(pixels, width, height, pitch, fitted)};
+// A texture of `to`'s size filled straight from the decoder's rows, so that
+// no second full-size copy is ever made.
+struct TextureFill {
+  SDL_Texture* Texture = nullptr;
+  int Width = 0, Height = 0;
+  bool Opaque = false;
+};
+TextureFill Upload(SDL_Renderer* renderer, int width, int height, int bytesPerPixel, const SourceRow& row,
+                   PictureSize to) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_STREAMING, to.Width, to.Height);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (texture == nullptr || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    return {};
   }
-  RgbaImage image{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height * 4)};
-  for (int y = 0; y < height; ++y)
-    std::memcpy(image.Pixels.data() + static_cast<size_t>(y) * width * 4, pixels + y * pitch,
-                static_cast<size_t>(width) * 4);
-  return image;
+  auto* out = static_cast<uint8_t*>(pixels);
+  const bool filled = DownscaleRowsInto(width, height, bytesPerPixel, row, to, out, static_cast<size_t>(pitch));
+  const bool opaque = bytesPerPixel == 3 || AllOpaque(out, to.Width, to.Height, static_cast<size_t>(pitch));
+  SDL_UnlockTexture(texture);
+  if (!filled) {
+    SDL_DestroyTexture(texture);
+    return {};
+  }
+  return {texture, to.Width, to.Height, opaque};
 }
 
-// The picture as RGBA bytes, whichever decoder reads it, no larger than
+PictureSize Fit(int width, int height, float maxWidth, float maxHeight) {
+  if (maxWidth > 0 && maxHeight > 0) return FittedSize(width, height, maxWidth, maxHeight);
+  return {width, height};
+}
+
+TextureFill UploadWhole(SDL_Renderer* renderer, const SourcePixels& source, float maxWidth, float maxHeight) {
+  return Upload(
+      renderer, source.Width, source.Height, source.BytesPerPixel,
+      [&source](int y) { return source.Pixels + static_cast<size_t>(y) * source.Pitch; },
+      Fit(source.Width, source.Height, maxWidth, maxHeight));
+}
+
+// A PNG read a row at a time: only the rows one shrunk row needs are held.
+TextureFill UploadPngRows(SDL_Renderer* renderer, PngRows& png, float maxWidth, float maxHeight) {
+  const PictureSize to = Fit(png.Width(), png.Height(), maxWidth, maxHeight);
+  const size_t rowBytes = static_cast<size_t>(png.Width()) * png.BytesPerPixel();
+  const int kept = RowsKept(png.Height(), to.Height);
+  std::vector<uint8_t> ring(rowBytes * static_cast<size_t>(kept));
+  int read = 0;
+  return Upload(
+      renderer, png.Width(), png.Height(), png.BytesPerPixel(),
+      [&](int y) -> const uint8_t* {
+        for (; read <= y; ++read)
+          if (!png.Next(ring.data() + static_cast<size_t>(read % kept) * rowBytes)) return nullptr;
+        return ring.data() + static_cast<size_t>(y % kept) * rowBytes;
+      },
+      to);
+}
+
+// The picture as a texture, whichever decoder reads it, no larger than
 // `maxWidth` x `maxHeight` (no limit when those are 0).
-std::optional<RgbaImage> DecodeRgba(const std::vector<uint8_t>& encoded, float maxWidth, float maxHeight) {
-  if (encoded.size() > INT32_MAX) return std::nullopt;
+TextureFill DecodeTexture(SDL_Renderer* renderer, const std::vector<uint8_t>& encoded, float maxWidth,
+                          float maxHeight) {
+  if (encoded.size() > INT32_MAX) return {};
   if (LooksLikeDds(encoded.data(), encoded.size())) {
     auto dds = DecodeDds(encoded.data(), encoded.size());
-    if (!dds) return std::nullopt;
-    return Fitted(dds->Pixels.data(), dds->Width, dds->Height, static_cast<size_t>(dds->Width) * 4, maxWidth,
-                  maxHeight);
+    if (!dds) return {};
+    return UploadWhole(renderer,
+                       {dds->Pixels.data(), dds->Width, dds->Height, static_cast<size_t>(dds->Width) * 4, 4},
+                       maxWidth, maxHeight);
   }
+  if (PngRows png(encoded.data(), encoded.size()); png.Readable())
+    return UploadPngRows(renderer, png, maxWidth, maxHeight);
+  // Interlaced pictures are decoded whole.
   SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-  SDL_Surface* rgba = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
-  if (rgba != nullptr && rgba->format->format != RgbaBytes) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, RgbaBytes, 0);
-    SDL_FreeSurface(rgba);
-    rgba = converted;
+  SDL_Surface* decoded = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+  if (decoded != nullptr && decoded->format->format != RgbBytes && decoded->format->format != RgbaBytes) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, RgbaBytes, 0);
+    SDL_FreeSurface(decoded);
+    decoded = converted;
   }
-  if (rgba == nullptr || SDL_LockSurface(rgba) != 0) {
-    SDL_FreeSurface(rgba);
-    return std::nullopt;
+  if (decoded == nullptr || SDL_LockSurface(decoded) != 0) {
+    SDL_FreeSurface(decoded);
+    return {};
   }
-  RgbaImage image = Fitted(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h,
-                           static_cast<size_t>(rgba->pitch), maxWidth, maxHeight);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return image;
-}
-
-SDL_Texture* Upload(SDL_Renderer* renderer, RgbaImage& image) {
-  // R and B change places: the bytes become the texture's format.
-  for (size_t i = 0; i + 3 < image.Pixels.size(); i += 4) std::swap(image.Pixels[i], image.Pixels[i + 2]);
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, TextureFormat, SDL_TEXTUREACCESS_STATIC, image.Width, image.Height);
-  if (texture != nullptr && SDL_UpdateTexture(texture, nullptr, image.Pixels.data(), image.Width * 4) != 0) {
-    SDL_DestroyTexture(texture);
-    return nullptr;
-  }
-  return texture;
+  const TextureFill fill =
+      UploadWhole(renderer,
+                  {static_cast<const uint8_t*>(decoded->pixels), decoded->w, decoded->h,
+                   static_cast<size_t>(decoded->pitch), decoded->format->format == RgbBytes ? 3 : 4},
+                  maxWidth, maxHeight);
+  SDL_UnlockSurface(decoded);
+  SDL_FreeSurface(decoded);
+  return fill;
 }
 
 }  // namespace
@@ -143,11 +182,13 @@ bool SdlPicture::Large() const {
   return static_cast<int64_t>(sourceWidth_) * sourceHeight_ >= largePixels;
 }
 
-void SdlPicture::Drop() {
-  if (texture_ == nullptr || encoded_.empty()) return;
+bool SdlPicture::Drop() {
+  if (texture_ == nullptr || encoded_.empty()) return false;
   SDL_DestroyTexture(texture_);
   texture_ = nullptr;
   shown_ = false;
+  dropped_ = true;
+  return true;
 }
 
 void SdlPicture::NoteTarget(float width, float height) {
@@ -164,14 +205,18 @@ bool SdlPicture::Decode(SDL_Renderer* renderer, float limit, float width, float 
   if (failed_ || renderer == nullptr) return false;
   failed_ = true;  // until proven otherwise: a bad picture is tried once
   const bool fit = limit > 0 && width > 0 && height > 0;
-  std::optional<RgbaImage> image = DecodeRgba(encoded_, fit ? width * limit : 0, fit ? height * limit : 0);
-  if (!Large() || !image) encoded_ = {};
-  if (!image) return false;
-  opaque_ = AllOpaque(image->Pixels.data(), image->Width, image->Height, static_cast<size_t>(image->Width) * 4);
-  texture_ = Upload(renderer, *image);
-  if (texture_ == nullptr) return false;
-  width_ = image->Width;
-  height_ = image->Height;
+  const TextureFill fill = DecodeTexture(renderer, encoded_, fit ? width * limit : 0, fit ? height * limit : 0);
+  // Pictures of a quarter megabyte and more may make room later; the rest
+  // stay as they are and need their encoded bytes no more.
+  constexpr int64_t roomyPixels = 1 << 16;
+  if (fill.Texture == nullptr || (!Large() && static_cast<int64_t>(fill.Width) * fill.Height < roomyPixels))
+    encoded_ = {};
+  if (fill.Texture == nullptr) return false;
+  dropped_ = false;
+  texture_ = fill.Texture;
+  opaque_ = fill.Opaque;
+  width_ = fill.Width;
+  height_ = fill.Height;
   failed_ = false;
   return true;
 }
@@ -237,16 +282,16 @@ void SdlTextures::NoteShown(int32_t handle) {
   if (it->second.Picture->Pending()) unsettled_ = true;
 }
 
-void SdlTextures::DropLargeUnshown(const std::vector<int32_t>& shown) {
+void SdlTextures::MakeRoom(const std::vector<int32_t>& shown) {
   for (auto& [handle, entry] : handles_) {
     SdlPicture& picture = *entry.Picture;
-    if (picture.Large() && !picture.Pending() && std::find(shown.begin(), shown.end(), handle) == shown.end())
-      picture.Drop();
+    if (picture.Pending() || !(picture.Large() || picture.Shown())) continue;
+    if (std::find(shown.begin(), shown.end(), handle) == shown.end()) picture.Drop();
   }
 }
 
-void SdlTextures::DecodePending() {
-  if (!unsettled_ || renderer_ == nullptr) return;
+void SdlTextures::DecodePending(const std::vector<int32_t>& shown) {
+  if (!Unsettled()) return;
   unsettled_ = false;
   // The largest size each source size is seen at, for pictures no sprite
   // wears yet: the other frames of an animation.
@@ -258,9 +303,18 @@ void SdlTextures::DecodePending() {
     size.first = std::max(size.first, picture.TargetWidth());
     size.second = std::max(size.second, picture.TargetHeight());
   }
+  // The source sizes on screen: a picture that made room comes back with
+  // the animation it belongs to.
+  std::set<std::pair<int, int>> onScreen;
+  for (int32_t handle : shown)
+    if (auto it = handles_.find(handle); it != handles_.end())
+      onScreen.insert({it->second.Picture->SourceWidth(), it->second.Picture->SourceHeight()});
   for (const auto& [handle, entry] : handles_) {
     SdlPicture& picture = *entry.Picture;
-    if (!picture.Pending() || (picture.Large() && !picture.Shown())) continue;
+    if (!picture.Pending()) continue;
+    if (picture.WaitsToBeShown() && !picture.Shown() &&
+        (picture.Large() || !onScreen.contains({picture.SourceWidth(), picture.SourceHeight()})))
+      continue;
     if (picture.HasTarget()) {
       picture.Ready(renderer_, scaleLimit_);
       continue;
@@ -282,3 +336,4 @@ SdlPicture* SdlTextures::Drawable(int32_t handle, float width, float height) con
   if (picture.Pending()) picture.NoteTarget(width, height);
   return picture.Ready(renderer_, scaleLimit_) ? &picture : nullptr;
 }
+

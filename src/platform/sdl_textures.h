@@ -1,19 +1,23 @@
 #pragma once
-// The engine's textures: pictures in PNG (SDL_image) or uncompressed 32-bit
-// DDS, from files or memory. A picture is kept at the size it can be seen at:
-// the engine notes how large each one is drawn on the 800 x 600 picture (the
-// sprites that wear it) and decodes it no larger than that times the scale
-// limit (the full-screen desktop's scale, at most 2), between frames and
-// before the screen that shows it, so no visible frame waits for a decoder.
+// The engine's textures: pictures in PNG (read a row at a time; SDL_image for
+// interlaced ones) or uncompressed 32-bit DDS, from files or memory. A
+// picture is kept at the size it can be seen at: the engine notes how large
+// each one is drawn on the 800 x 600 picture (the sprites that wear it) and
+// decodes it no larger than that times the scale limit (1 in a window, the
+// full-screen desktop's scale up to 2), between frames and before the screen
+// that shows it, so no visible frame waits for a decoder.
 // Pictures no sprite wears yet take the size of one of the same source size
 // that has been seen (every frame of an animation); one drawn before anything
 // was known about it is decoded then. The encoded bytes go once the texture
-// exists, except for large pictures (level backdrops): those are decoded only
-// once a sprite shows them and, while the loading picture is up, dropped
-// again when none does, so a level holds its own backdrop and not the others. A handle holds a reference to its picture; textures made from
-// memory with the same non-zero key share one picture and one handle,
-// counted; files already loaded are shared by path (three hundred particle
-// systems use one particle picture).
+// exists, except for pictures that take room (level backdrops, the menus'
+// pictures): while the loading picture is up, those no shown sprite wears
+// make room, back to their encoded bytes, and are decoded again once shown
+// (with the other frames of their animation), so play does not hold the
+// menus' pictures nor a level the other levels' backdrops. The largest
+// (backdrops) are decoded only once shown at all. A handle holds a reference
+// to its picture; textures made from memory with the same non-zero key share
+// one picture and one handle, counted; files already loaded are shared by
+// path (three hundred particle systems use one particle picture).
 #include <SDL_render.h>
 #include <SDL_video.h>
 
@@ -56,14 +60,16 @@ class SdlPicture {
   float TargetWidth() const { return targetWidth_; }
   float TargetHeight() const { return targetHeight_; }
   bool Pending() const { return texture_ == nullptr && !failed_; }
-  // Large enough to be decoded only while shown.
+  // Large enough to be decoded only once shown.
   bool Large() const;
+  // Decoded again only once shown: large, or back to its encoded bytes.
+  bool WaitsToBeShown() const { return Large() || dropped_; }
   // A sprite showing it has been shown.
   void MarkShown() { shown_ = true; }
   bool Shown() const { return shown_; }
-  // Back to its encoded bytes (large pictures only), to be decoded again
-  // when next shown.
-  void Drop();
+  // Back to its encoded bytes (pictures that take room only); false when it
+  // cannot.
+  bool Drop();
 
   // Decodes and uploads, no larger than `limit` times `width` x `height` (no
   // limit when those are 0); false when the bytes are not a picture after
@@ -77,7 +83,7 @@ class SdlPicture {
   bool Opaque() const { return opaque_; }  // drawn without blending at full alpha
 
  private:
-  std::vector<uint8_t> encoded_;  // until decoded; kept for large pictures
+  std::vector<uint8_t> encoded_;  // until decoded; kept for pictures that take room
   SDL_Texture* texture_ = nullptr;
   int sourceWidth_ = 0, sourceHeight_ = 0;
   float targetWidth_ = 0, targetHeight_ = 0;
@@ -85,6 +91,7 @@ class SdlPicture {
   bool opaque_ = false;
   bool failed_ = false;
   bool shown_ = false;
+  bool dropped_ = false;
 };
 using SdlPictureRef = std::shared_ptr<SdlPicture>;
 
@@ -116,11 +123,16 @@ class SdlTextures {
   void NoteTarget(int32_t handle, float width, float height);
   // A sprite wearing the handle's picture is shown.
   void NoteShown(int32_t handle);
+  // True when a picture waits that may now be decoded.
+  bool Unsettled() const { return unsettled_ && renderer_ != nullptr; }
   // Decodes every waiting picture whose size on screen is known, its own or
-  // that of a picture of the same source size (large ones once shown).
-  void DecodePending();
-  // Drops the large pictures none of the `shown` handles wears.
-  void DropLargeUnshown(const std::vector<int32_t>& shown);
+  // that of a picture of the same source size; those that wait to be shown
+  // once shown, or once a picture of their source size among the `shown`
+  // handles is (not the large ones).
+  void DecodePending(const std::vector<int32_t>& shown);
+  // Pictures that take room and none of the `shown` handles wears go back
+  // to their encoded bytes: the large ones, and the others once shown before.
+  void MakeRoom(const std::vector<int32_t>& shown);
   // The handle's picture, decoded (now, when nothing was known of it before);
   // nullptr when there is none to draw.
   SdlPicture* Drawable(int32_t handle, float width, float height) const;

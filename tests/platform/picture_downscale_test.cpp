@@ -3,6 +3,8 @@
 
 #include "platform/picture_downscale.h"
 
+#include <vector>
+
 namespace {
 
 TEST(PictureDownscale, FitsWithinTheLimitKeepingTheShapeAndNeverGrows) {
@@ -24,30 +26,44 @@ TEST(PictureDownscale, FitsWithinTheLimitKeepingTheShapeAndNeverGrows) {
   }
 }
 
+// The shrunk picture as the texture holds it: B, G, R, A bytes, no padding.
+std::vector<uint8_t> Shrunk(const uint8_t* pixels, int width, int height, int bytesPerPixel, PictureSize to) {
+  std::vector<uint8_t> out(static_cast<size_t>(to.Width) * to.Height * 4);
+  DownscaleInto({pixels, width, height, static_cast<size_t>(width) * bytesPerPixel, bytesPerPixel}, to, out.data(),
+                static_cast<size_t>(to.Width) * 4);
+  return out;
+}
+
 TEST(PictureDownscale, AveragesTheCoveredPixels) {
   // Four columns: black, white, red, blue; halved, each pair blends.
   const uint8_t row[] = {0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255};
   std::vector<uint8_t> pixels;
   for (int y = 0; y < 2; ++y) pixels.insert(pixels.end(), std::begin(row), std::end(row));
-  const auto half = Downscale(pixels.data(), 4, 2, sizeof row, {2, 1});
-  ASSERT_EQ(half.size(), 8u);
-  EXPECT_EQ(std::vector<uint8_t>(half.begin(), half.begin() + 4), (std::vector<uint8_t>{128, 128, 128, 255}));
-  EXPECT_EQ(std::vector<uint8_t>(half.begin() + 4, half.end()), (std::vector<uint8_t>{128, 0, 128, 255}));
+  const auto half = Shrunk(pixels.data(), 4, 2, 4, {2, 1});
+  EXPECT_EQ(half, (std::vector<uint8_t>{128, 128, 128, 255, 128, 0, 128, 255}));
   // Three columns into two: the middle one splits between them.
   const uint8_t grey[] = {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255};
-  const auto thirds = Downscale(grey, 3, 1, sizeof grey, {2, 1});
+  const auto thirds = Shrunk(grey, 3, 1, 4, {2, 1});
   EXPECT_EQ(thirds[0], 30);
   EXPECT_EQ(thirds[4], 150);
+}
+
+TEST(PictureDownscale, ReadsOpaqueThreeBytePixelsAndWritesTheTextureOrder) {
+  // Red, green, blue, white without alpha: copied at the same size with red
+  // and blue changing places, then halved across.
+  const uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
+  EXPECT_EQ(Shrunk(rgb, 4, 1, 3, {4, 1}),
+            (std::vector<uint8_t>{0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255}));
+  EXPECT_EQ(Shrunk(rgb, 4, 1, 3, {2, 1}), (std::vector<uint8_t>{0, 128, 128, 255, 255, 128, 128, 255}));
 }
 
 TEST(PictureDownscale, TransparentPixelsLendNoColourToTheEdge) {
   // An opaque red pixel beside a transparent black one: the edge stays red,
   // half covered, rather than turning dark.
   const uint8_t pixels[] = {255, 0, 0, 255, 0, 0, 0, 0};
-  const auto edge = Downscale(pixels, 2, 1, sizeof pixels, {1, 1});
-  EXPECT_EQ(edge, (std::vector<uint8_t>{255, 0, 0, 128}));
+  EXPECT_EQ(Shrunk(pixels, 2, 1, 4, {1, 1}), (std::vector<uint8_t>{0, 0, 255, 128}));
   const uint8_t clear[] = {10, 20, 30, 0, 40, 50, 60, 0};
-  EXPECT_EQ(Downscale(clear, 2, 1, sizeof clear, {1, 1})[3], 0);
+  EXPECT_EQ(Shrunk(clear, 2, 1, 4, {1, 1})[3], 0);
 }
 
 }  // namespace

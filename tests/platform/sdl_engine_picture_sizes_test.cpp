@@ -29,9 +29,8 @@ class SdlPictureSizeTest : public SdlEngineTest {
   // Checks a picture of `source` size worn at `scale` was decoded at the size
   // that shows it sharply and no larger.
   void ExpectSizedFor(const std::string& what, Seen source, Vec2f scale, Seen decoded) {
-    const float limit = PictureScaleLimit(nullptr);
     const float width = PixelsAtScaleOne * scale.x, height = PixelsAtScaleOne * scale.y;
-    const PictureSize wanted = FittedSize(source.Width, source.Height, width * limit, height * limit);
+    const PictureSize wanted = FittedSize(source.Width, source.Height, width * limit_, height * limit_);
     EXPECT_EQ(decoded.Width, wanted.Width) << what;
     EXPECT_EQ(decoded.Height, wanted.Height) << what;
     // Sharp: as many pixels as the sprite covers, where the file has them.
@@ -41,6 +40,9 @@ class SdlPictureSizeTest : public SdlEngineTest {
     EXPECT_LE(decoded.Width, std::max(2 * width, 1.0f) + 1) << what;
     EXPECT_LE(decoded.Height, std::max(2 * height, 1.0f) + 1) << what;
   }
+
+  // A window shows the picture at its own size; full screen at the desktop's.
+  float limit_ = 1;
 };
 
 TEST_F(SdlPictureSizeTest, GamePicturesDecodeAtTheSizeTheirSpritesNeed) {
@@ -70,6 +72,19 @@ TEST_F(SdlPictureSizeTest, GamePicturesDecodeAtTheSizeTheirSpritesNeed) {
     ExpectSizedFor(std::string(c.Pack) + " " + std::to_string(c.Image), {file.SourceWidth(), file.SourceHeight()},
                    c.Scale, AfterAFrame(texture));
   }
+}
+
+TEST_F(SdlPictureSizeTest, FullScreenKeepsPicturesAtTheDesktopsScale) {
+  ASSERT_TRUE(engine->Start({.Windowed = false})) << engine->StartError();
+  limit_ = PictureScaleLimit(nullptr);
+  ASSERT_GT(limit_, 1) << "the test desktop is no larger than the picture";
+  const auto bytes = ReadPackImage(TProgramFolder(KELVARO_DATA_DIR), "data\\GreenLabel.dat", 0);
+  ASSERT_TRUE(bytes);
+  const int32_t texture = engine->iTextureCreateFromMemory(bytes->data(), static_cast<uint32_t>(bytes->size()), 0);
+  SpriteOf(texture, {0, 0}, {25.6f, 3.2f});
+  const Seen seen = AfterAFrame(texture);
+  ExpectSizedFor("the banner in full screen", {2048, 256}, {25.6f, 3.2f}, seen);
+  EXPECT_GT(seen.Width, 1024);
 }
 
 TEST_F(SdlPictureSizeTest, HiddenSpritesAndUnwornFramesAreReadyBeforeTheyShow) {
@@ -124,6 +139,50 @@ TEST_F(SdlPictureSizeTest, LargePicturesAreDecodedWhileShownAndDroppedBehindTheL
   engine->Present();
   EXPECT_TRUE(engine->TextureSize(backdrop, width, height));
   EXPECT_EQ(Pixel(400, 300).B, 60);
+}
+
+TEST_F(SdlPictureSizeTest, PicturesShownBeforeMakeRoomBehindTheLoadingPictureAndComeBackWithTheirAnimation) {
+  // A two-frame animation of menu-sized pictures, shown in turn; a picture
+  // of that size never shown yet (the game-over picture); a small one shown.
+  const auto green = SolidPng(400, 400, {0, 200, 0, 255});
+  const int32_t first = engine->iTextureCreateFromMemory(green.data(), static_cast<uint32_t>(green.size()), 0);
+  const int32_t second = engine->iTextureCreateFromMemory(green.data(), static_cast<uint32_t>(green.size()), 0);
+  const auto red = SolidPng(300, 300, {200, 0, 0, 255});
+  const int32_t unseen = engine->iTextureCreateFromMemory(red.data(), static_cast<uint32_t>(red.size()), 0);
+  const int32_t small = Solid({0, 0, 200, 255});
+  const int32_t animation = SpriteOf(first, {0, 0}, {10, 10});
+  const int32_t unseenSprite = engine->iSpriteCreate("data\\sprite.x", 1);
+  engine->iSpriteTextureSwap(unseenSprite, unseen);
+  engine->iSpriteScaleSet(unseenSprite, {10, 10});
+  const int32_t smallSprite = SpriteOf(small, {5, 5}, {2, 2});
+  const int32_t loading = SpriteOf(Solid({200, 200, 0, 255}), {0, 0}, {20, 15});
+  engine->iSpriteHide(loading);
+  engine->Present();
+  engine->iSpriteTextureSet(animation, second);
+  engine->Present();
+  int width = 0, height = 0;
+  ASSERT_TRUE(engine->TextureSize(first, width, height));
+  ASSERT_TRUE(engine->TextureSize(second, width, height));
+  ASSERT_TRUE(engine->TextureSize(unseen, width, height));
+
+  engine->iSpriteHide(animation);
+  engine->iSpriteHide(smallSprite);
+  engine->iSpriteRender(loading, -1);
+  EXPECT_FALSE(engine->TextureSize(first, width, height)) << "held while nothing shows it";
+  EXPECT_FALSE(engine->TextureSize(second, width, height));
+  EXPECT_TRUE(engine->TextureSize(unseen, width, height)) << "never shown: ready for its first time";
+  EXPECT_TRUE(engine->TextureSize(small, width, height)) << "too small to be worth decoding again";
+
+  // Shown again, the worn frame and the rest of its animation are back
+  // before the frame that shows them.
+  engine->iSpriteShow(animation);
+  engine->Present();
+  EXPECT_TRUE(engine->TextureSize(second, width, height));
+  EXPECT_TRUE(engine->TextureSize(first, width, height));
+  EXPECT_EQ(Pixel(400, 300).G, 200);
+  engine->iSpriteTextureSet(animation, first);
+  engine->Present();
+  EXPECT_EQ(Pixel(400, 300).G, 200);
 }
 
 TEST_F(SdlPictureSizeTest, ScaledSpritesPartlyOffThePictureShowTheirVisiblePartInPlace) {
