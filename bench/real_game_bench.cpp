@@ -8,6 +8,7 @@
 //   kelvaro-bench startup         start-up figures only, then quit
 //   kelvaro-bench menu SECONDS    and the menu's frame pace
 //   kelvaro-bench play SECONDS    and, after the menu, a new game's frame pace
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -171,21 +172,30 @@ int main(int argc, char** argv) {
   PrintPace("play", play);
   if (watched) {
     // A change of level shows the loading picture while the next level is
-    // built: that wait is the level change, counted apart from the frames.
+    // built: the wait from it to the level's first frame is the level change,
+    // counted apart from the frames. That frame is the first presented after
+    // the loading picture; the interval it ends is the wait, whether or not
+    // the X server told the loading picture apart from the frame before it.
+    // The X server may report a picture a moment before the game notes that
+    // it presented it; well under a frame.
+    constexpr auto SeenEarly = std::chrono::milliseconds(5);
+    std::vector<BenchClock::time_point> levelShown;
+    for (const auto loading : run.PlayLoading()) {
+      const auto first = std::upper_bound(run.PlayFrames().begin(), run.PlayFrames().end(), loading);
+      if (first != run.PlayFrames().end() && (levelShown.empty() || levelShown.back() != *first))
+        levelShown.push_back(*first);
+    }
     const auto samples = presented.Between(run.PlayFrames().front(), run.PlayFrames().back());
     std::vector<double> intervals;
-    size_t skip = 0;  // the sample that ends a level change's wait
-    auto loading = run.PlayLoading().begin();
+    auto next = levelShown.begin();
     for (size_t i = 1; i < samples.size(); ++i) {
-      if (loading != run.PlayLoading().end() && samples[i - 1].Seen > *loading) {
-        skip = i;  // samples[i - 1] is the loading picture
-        ++loading;
-      }
       const double ms = static_cast<double>(samples[i].ServerMs - samples[i - 1].ServerMs);
-      if (i == skip)
+      if (next != levelShown.end() && samples[i].Seen + SeenEarly >= *next) {
         std::printf("level_change_ms %.0f\n", ms);
-      else
+        ++next;
+      } else {
         intervals.push_back(ms);
+      }
     }
     PrintServerPace("play", SummariseServerPace(intervals, LongFrameMs));
   }
