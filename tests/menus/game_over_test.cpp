@@ -13,9 +13,13 @@ class GameDriver : public MenuDriver {
  protected:
   void SetUp() override {
     MenuDriver::SetUp();
+    const int32_t inTheMenu = G.Eng.RenderCalls();
     ChooseItem(1);
     ASSERT_EQ(State(), GS::Playing);
     ASSERT_FALSE(G.Form.MenuMode);
+    // The level was built behind the loading picture.
+    EXPECT_GT(G.Eng.RenderCalls(), inTheMenu);
+    rendersInPlay = G.Eng.RenderCalls();
   }
   // Lets the game-over picture run its three seconds.
   void GameOver(int32_t score) {
@@ -37,7 +41,11 @@ class GameDriver : public MenuDriver {
     EXPECT_EQ(G.Game().GetScore(), 0);
     EXPECT_EQ(G.Game().GetLevel(), 0);
     EXPECT_NE(G.Player.Playing().find("1.xm"), std::string::npos);
+    // The menus' pictures came back behind the loading picture.
+    EXPECT_GT(G.Eng.RenderCalls(), rendersInPlay);
   }
+
+  int32_t rendersInPlay = 0;
 };
 
 struct GameOverCase {
