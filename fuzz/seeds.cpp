@@ -1,6 +1,8 @@
 // kelvaro-fuzz-seeds <folder>: writes a few well-formed inputs for every
 // target into <folder>/<target>/, so each fuzzer starts from files the game
 // really reads rather than from nothing.
+#include <png.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -118,6 +120,21 @@ Bytes DdsPicture() {
   Put32(dds, 104, 0xFF000000);
   return dds;
 }
+// A small RGBA picture and its opaque twin, as the packs hold them.
+Bytes PngPicture(bool alpha) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = 5;
+  image.height = 3;
+  image.format = alpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  Bytes pixels(PNG_IMAGE_SIZE(image), 0x5A);
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+  Bytes png(size);
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), 0, nullptr)) return {};
+  png.resize(size);
+  return png;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,5 +169,7 @@ int main(int argc, char** argv) {
   Save(out, "version_reply", "ok", FromText("OK|Kelvaro|1|300|5f3a9c0e1b7d4426|"));
   Save(out, "wid_font", "font", WidFont());
   Save(out, "dds_picture", "two_by_two", DdsPicture());
+  Save(out, "png_picture", "rgba", PngPicture(true));
+  Save(out, "png_picture", "rgb", PngPicture(false));
   return 0;
 }

@@ -27,6 +27,8 @@ void FuzzVersionReply(const uint8_t* data, size_t size);
 void FuzzWidFont(const uint8_t* data, size_t size);
 // The engine's DDS picture reader (the particle picture).
 void FuzzDdsPicture(const uint8_t* data, size_t size);
+// The engine's PNG reader, a row at a time, and the shrinking after it.
+void FuzzPngPicture(const uint8_t* data, size_t size);
 
 struct TFuzzTarget {
   std::string_view Name;
@@ -44,4 +46,5 @@ inline constexpr TFuzzTarget kFuzzTargets[] = {
     {"version_reply", FuzzVersionReply},
     {"wid_font", FuzzWidFont},
     {"dds_picture", FuzzDdsPicture},
+    {"png_picture", FuzzPngPicture},
 };

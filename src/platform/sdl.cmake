@@ -5,7 +5,7 @@ find_package(SDL2_mixer CONFIG REQUIRED)
 find_package(SDL2_image CONFIG REQUIRED)  # no version: Debian's version file is broken
 find_package(X11 REQUIRED)  # the window's legacy title
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)  # its own error lines kept quiet
-pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)  # PNGs read a row at a time
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET GLOBAL libpng)  # PNGs read a row at a time (also by the fuzz replays)
 
 target_sources(kelvaro_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/picture_downscale.cpp
