@@ -159,9 +159,10 @@ void SdlEngine::iSpriteRender(int32_t sprite, int32_t) {
   SDL_RenderClear(renderer);
   SdlSprites::DrawOne(renderer, textures_, *s);
   ShowPicture();
-  // While the loading picture is up, pictures nothing shows make room and
-  // what was made before is decoded.
-  const std::vector<int32_t> shown = sprites_.ShownTextures();
+  // While the loading picture is up, pictures nothing shows make room (the
+  // loading picture itself stays) and what was made before is decoded.
+  std::vector<int32_t> shown = sprites_.ShownTextures();
+  shown.push_back(s->Texture);
   textures_.MakeRoom(shown);
   textures_.DecodePending(shown);
 }

@@ -155,9 +155,11 @@ TEST_F(SdlPictureSizeTest, PicturesShownBeforeMakeRoomBehindTheLoadingPictureAnd
   engine->iSpriteTextureSwap(unseenSprite, unseen);
   engine->iSpriteScaleSet(unseenSprite, {10, 10});
   const int32_t smallSprite = SpriteOf(small, {5, 5}, {2, 2});
-  const int32_t loading = SpriteOf(Solid({200, 200, 0, 255}), {0, 0}, {20, 15});
-  engine->iSpriteHide(loading);
+  const auto yellow = SolidPng(800, 600, {200, 200, 0, 255});
+  const int32_t loadingPicture = engine->iTextureCreateFromMemory(yellow.data(), static_cast<uint32_t>(yellow.size()), 0);
+  const int32_t loading = SpriteOf(loadingPicture, {0, 0}, {20, 15});
   engine->Present();
+  engine->iSpriteHide(loading);
   engine->iSpriteTextureSet(animation, second);
   engine->Present();
   int width = 0, height = 0;
@@ -172,6 +174,7 @@ TEST_F(SdlPictureSizeTest, PicturesShownBeforeMakeRoomBehindTheLoadingPictureAnd
   EXPECT_FALSE(engine->TextureSize(second, width, height));
   EXPECT_TRUE(engine->TextureSize(unseen, width, height)) << "never shown: ready for its first time";
   EXPECT_TRUE(engine->TextureSize(small, width, height)) << "too small to be worth decoding again";
+  EXPECT_TRUE(engine->TextureSize(loadingPicture, width, height)) << "the loading picture itself stays";
 
   // Shown again, the worn frame and the rest of its animation are back
   // before the frame that shows them.
