@@ -52,12 +52,6 @@ int RowsKept(int height, int toHeight) {
   return toHeight > 0 ? (height + toHeight - 1) / toHeight + 2 : 1;
 }
 
-void DownscaleInto(const SourcePixels& source, PictureSize to, uint8_t* out, size_t outPitch) {
-  DownscaleRowsInto(
-      source.Width, source.Height, source.BytesPerPixel,
-      [&source](int y) { return source.Pixels + static_cast<size_t>(y) * source.Pitch; }, to, out, outPitch);
-}
-
 bool DownscaleRowsInto(int width, int height, int bytes, const SourceRow& row, PictureSize to, uint8_t* out,
                        size_t outPitch) {
   if (to.Width == width && to.Height == height) {

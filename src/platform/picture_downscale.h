@@ -25,13 +25,11 @@ struct SourcePixels {
   int BytesPerPixel = 4;
 };
 
-// Writes the source shrunk to `to` (no larger than the source either way; the
-// same size copies) as B, G, R, A bytes, rows `outPitch` apart.
-void DownscaleInto(const SourcePixels& source, PictureSize to, uint8_t* out, size_t outPitch);
-
-// The same for a source read a row at a time: `row(y)` is asked for rows in
-// order, each at most `RowsKept(height, to.Height)` behind the newest, and
-// returns nullptr when the row cannot be read; false then.
+// Writes a source read a row at a time shrunk to `to` (no larger than the
+// source either way; the same size copies) as B, G, R, A bytes, rows
+// `outPitch` apart. `row(y)` is asked for rows in order, each at most
+// `RowsKept(height, to.Height)` behind the newest, and returns nullptr when
+// the row cannot be read; false then.
 using SourceRow = std::function<const uint8_t*(int y)>;
 int RowsKept(int height, int toHeight);
 bool DownscaleRowsInto(int width, int height, int bytesPerPixel, const SourceRow& row, PictureSize to, uint8_t* out,

@@ -29,8 +29,10 @@ TEST(PictureDownscale, FitsWithinTheLimitKeepingTheShapeAndNeverGrows) {
 // The shrunk picture as the texture holds it: B, G, R, A bytes, no padding.
 std::vector<uint8_t> Shrunk(const uint8_t* pixels, int width, int height, int bytesPerPixel, PictureSize to) {
   std::vector<uint8_t> out(static_cast<size_t>(to.Width) * to.Height * 4);
-  DownscaleInto({pixels, width, height, static_cast<size_t>(width) * bytesPerPixel, bytesPerPixel}, to, out.data(),
-                static_cast<size_t>(to.Width) * 4);
+  const size_t pitch = static_cast<size_t>(width) * bytesPerPixel;
+  EXPECT_TRUE(DownscaleRowsInto(
+      width, height, bytesPerPixel, [&](int y) { return pixels + static_cast<size_t>(y) * pitch; }, to, out.data(),
+      static_cast<size_t>(to.Width) * 4));
   return out;
 }
 
