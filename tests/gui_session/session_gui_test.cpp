@@ -220,7 +220,9 @@ TEST_F(SessionInAWindow, FromTheFirstStartToThePromotionScreen) {
   game.Keys("n t c n Return Down Down");
   game.WaitFor("15-name-typed", [&](const TShot& s) { return Difference(entry, s) > 0.002; });
   game.Keys("Return");
-  const TShot submitQuestion = game.WaitFor("16-send-question", [&](const TShot& s) { return Difference(entry, s) > 0.05; });
+  // The loading picture stands a moment while the menus' pictures come back.
+  const TShot submitQuestion = game.WaitFor(
+      "16-send-question", [&](const TShot& s) { return Difference(entry, s) > 0.05 && FrameInTheMiddle(s); });
   EXPECT_TRUE(FrameInTheMiddle(submitQuestion));
   const auto records = ReadRecords(Folder());
   ASSERT_TRUE(records);
